@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "runtime/core/display_object.h"
+
+namespace rt {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    std::string font = "Andika";  // family name of a shipped font
+    double size = 32;
+    Color color{0x333333, 1};
+    bool bold = false;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// A run of rich text: a piece of text in its own style.
+struct TextRun {
+    std::string text;
+    TextStyle style;
+};
+
+// A text field laid out in a box. Plain fields hold one style; rich fields,
+// set up from the layout, hold runs. text() is what code reads.
+class TextField : public DisplayObject {
+public:
+    TextField() : DisplayObject(ObjectKind::Text) {}
+
+    std::string text() const;
+    void setText(std::string t);
+    const std::vector<TextRun>& runs() const { return runs_; }
+    void setRuns(std::vector<TextRun> r) { runs_ = std::move(r); changed(); }
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle s) { style_ = std::move(s); changed(); }
+    TextAlign align() const { return align_; }
+    void setAlign(TextAlign a) { align_ = a; changed(); }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setSize(double w, double h) { width_ = w; height_ = h; changed(); }
+
+    Rect contentBounds() const override { return Rect::fromXYWH(0, 0, width_, height_); }
+    bool hitContent(Point p) const override { return contentBounds().contains(p); }
+
+private:
+    std::vector<TextRun> runs_;
+    TextStyle style_;
+    TextAlign align_ = TextAlign::Left;
+    double width_ = 100, height_ = 40;
+};
+
+} // namespace rt
