@@ -1,0 +1,3 @@
+#include "app/families.h"
+
+void registerCourseFamilies() {}

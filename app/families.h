@@ -1,0 +1,3 @@
+#pragma once
+// Registers the code of every module family with the player.
+void registerCourseFamilies();
