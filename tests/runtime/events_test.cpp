@@ -1,0 +1,134 @@
+// Pointer input: hit tests by shape, visibility, masks and input switches;
+// events passing from the innermost object up to the root; buttons, cursor, drag.
+#include <gtest/gtest.h>
+
+#include "runtime/core/button.h"
+#include "runtime/core/vector_layer.h"
+#include "tests/runtime/probe.h"
+
+namespace {
+
+class EventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe::registerFamily();
+        root = &player.startRoot("pointer");
+        root->child("masked").setMask(&root->child("maskShape"));
+    }
+    void TearDown() override { probe::onAttach() = nullptr; }
+    rt::DisplayObject* at(double x, double y) { return player.stage().targetAt({x, y}); }
+
+    testing_player::Player player{probe::fixtures()};
+    rt::Clip* root = nullptr;
+};
+
+TEST_F(EventsTest, TargetIsFoundByShapeVisibilityMaskAndInputSwitches) {
+    rt::Stage& stage = player.stage();
+    struct Case {
+        double x, y;
+        const char* expected;  // instance name, "root" or "stage"
+    } cases[] = {
+        {10, 25, "under"},    // only the lower box
+        {40, 25, "under"},    // the upper box takes no pointer input: the one beneath does
+        {65, 25, "stage"},    // ... and where nothing lies beneath, nothing takes it
+        {340, 300, "root"},   // the ring's stroke: a drawing of the module's own
+        {300, 300, "stage"},  // the ring's hole
+        {610, 310, "stage"},  // hidden objects take no input
+        {710, 310, "clear"},  // fully transparent ones do
+        {910, 310, "stage"},  // masked out
+        {930, 310, "masked"}, // inside the mask
+        {965, 310, "stage"},  // the mask itself is never hit
+        {520, 120, "btn"},
+    };
+    for (const auto& c : cases) {
+        rt::DisplayObject* t = at(c.x, c.y);
+        const std::string got = t == &stage ? "stage" : t == root ? "root" : t->name();
+        EXPECT_EQ(got, c.expected) << "at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(EventsTest, EventsPassUpToTheModuleRootOnlyFromWhatTheModuleShows) {
+    std::vector<std::string> log;
+    auto note = [&](const char* who) {
+        return [&log, who](rt::Event& e) { log.push_back(std::string(who) + ":" + e.target->name()); };
+    };
+    root->addEventListener(rt::EventType::Press, {nullptr, "root"}, note("root"));
+    player.stage().addEventListener(rt::EventType::Press, {nullptr, "stage"}, note("stage"));
+    player.moveTo(10, 25);
+    player.press();
+    player.release();
+    player.moveTo(1000, 650);
+    player.press();
+    player.release();
+    EXPECT_EQ(log, (std::vector<std::string>{"root:under", "stage:under", "stage:"}));
+}
+
+TEST_F(EventsTest, ClickNeedsPressAndReleaseOnTheSameObjectAndListenersHaveIdentity) {
+    int clicks = 0, releases = 0;
+    auto& under = root->child("under");
+    for (int i = 0; i < 2; ++i)  // the same registration twice is one registration
+        under.addEventListener(rt::EventType::Click, {this, "underF"}, [&](rt::Event&) { ++clicks; });
+    root->child("clear").addEventListener(rt::EventType::Release, {this, "upF"}, [&](rt::Event&) { ++releases; });
+    player.clickAt(10, 25);
+    EXPECT_EQ(clicks, 1);
+    player.moveTo(10, 25);
+    player.press();
+    player.moveTo(710, 310);
+    player.release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(EventsTest, ButtonStatesAndTheCursor) {
+    auto& btn = root->child<rt::Button>("btn");
+    rt::Stage& stage = player.stage();
+    player.moveTo(10, 25);
+    EXPECT_EQ(stage.cursor(), rt::CursorShape::Arrow);
+    player.moveTo(520, 120);
+    EXPECT_EQ(btn.state(), rt::ButtonState::Over);
+    EXPECT_EQ(stage.cursor(), rt::CursorShape::Hand);
+    player.press();
+    EXPECT_EQ(btn.state(), rt::ButtonState::Down);
+    player.release();
+    EXPECT_EQ(btn.state(), rt::ButtonState::Over);
+    player.moveTo(10, 25);
+    EXPECT_EQ(btn.state(), rt::ButtonState::Up);
+    root->child("under").setButtonMode(true);  // shows as clickable
+    player.moveTo(10, 26);
+    EXPECT_EQ(stage.cursor(), rt::CursorShape::Hand);
+    stage.setCursorMode(rt::CursorMode::Arrow);
+    EXPECT_EQ(stage.cursor(), rt::CursorShape::Arrow);
+    stage.setCursorMode(rt::CursorMode::Hand);
+    player.moveTo(1000, 650);
+    EXPECT_EQ(stage.cursor(), rt::CursorShape::Hand);
+}
+
+TEST_F(EventsTest, DraggingKeepsTheOffsetAndHasNoBounds) {
+    auto& under = root->child("under");
+    player.moveTo(10, 20);
+    player.stage().startDrag(under);
+    player.moveTo(1300, 800);
+    EXPECT_DOUBLE_EQ(under.x(), 1290);
+    EXPECT_DOUBLE_EQ(under.y(), 780);
+    player.stage().stopDrag();
+    player.moveTo(0, 0);
+    EXPECT_DOUBLE_EQ(under.x(), 1290);
+}
+
+TEST_F(EventsTest, DrawnLinesTakePointerInputWithinTheirWidth) {
+    auto layer = std::make_shared<rt::VectorLayer>();
+    root->addChild(layer);
+    layer->lineTo(200, 500);  // no line style yet: only moves the pen
+    EXPECT_TRUE(layer->segments().empty());
+    layer->lineStyle(10, 0xFF0000);
+    layer->moveTo(0, 500);
+    layer->lineTo(200, 500);
+    EXPECT_EQ(at(100, 504), layer.get());
+    EXPECT_EQ(at(205, 500), layer.get());  // round end
+    EXPECT_EQ(at(100, 520), &player.stage());
+    layer->clear();
+    EXPECT_EQ(at(100, 504), &player.stage());
+    EXPECT_FALSE(layer->currentLineStyle());
+}
+
+} // namespace

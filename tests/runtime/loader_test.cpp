@@ -1,0 +1,101 @@
+// Loader slots: asynchronous notices, abandoned loads, placing before
+// completion, errors, and what unloading takes with it.
+#include <gtest/gtest.h>
+
+#include "runtime/core/loader_slot.h"
+#include "tests/runtime/probe.h"
+
+namespace {
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe::registerFamily();
+        rt::Clip& root = player.startRoot("root");
+        slot = std::make_shared<rt::LoaderSlot>();
+        root.addChild(slot);
+        slot->completeListeners().add({nullptr, "complete"}, [this] { ++completes; });
+        slot->errorListeners().add({nullptr, "error"}, [this] { ++errors; });
+        player.holdLoads(true);
+    }
+    void TearDown() override { probe::onAttach() = nullptr; }
+    std::string held() const { return slot->content() ? slot->content()->script()->info().path : ""; }
+
+    testing_player::Player player{probe::fixtures()};
+    std::shared_ptr<rt::LoaderSlot> slot;
+    int completes = 0, errors = 0;
+};
+
+TEST_F(LoaderTest, ALoadPlacesItsModuleAndThenCompletesNeverWithinTheCall) {
+    slot->load({"timeline"});
+    EXPECT_EQ(completes + errors, 0);
+    EXPECT_TRUE(slot->free());
+    player.placeLoads();
+    EXPECT_EQ(held(), "timeline");
+    EXPECT_FALSE(slot->free());
+    EXPECT_EQ(completes, 0);
+    player.completeLoads();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(slot->state(), rt::LoaderSlot::State::Shown);
+    // Handlers stay registered across loads.
+    slot->load({"plain"});
+    EXPECT_TRUE(slot->free());  // the new load replaces the module at once
+    player.settle();
+    EXPECT_EQ(held(), "plain");
+    EXPECT_EQ(completes, 2);
+}
+
+TEST_F(LoaderTest, ASecondLoadAbandonsTheFirst) {
+    slot->load({"timeline"});
+    slot->load({"plain"});
+    player.settle();
+    EXPECT_EQ(held(), "plain");
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(LoaderTest, LoadErrorsArriveLaterAndLeaveTheSlotEmpty) {
+    for (const char* path : {"no-such-module", "bad/malformed", "../fixtures/plain", "bad/unknown_family"}) {
+        errors = 0;
+        slot->load({path});
+        EXPECT_EQ(errors, 0) << path;
+        player.settle();
+        EXPECT_EQ(errors, 1) << path;
+        EXPECT_TRUE(slot->free()) << path;
+        EXPECT_FALSE(slot->lastError().empty()) << path;
+    }
+    EXPECT_EQ(completes, 0);
+}
+
+TEST_F(LoaderTest, UnloadStopsTimelinesAndSoundsEndsTicksAndDropsStageListeners) {
+    int presses = 0, ticks = 0, otherPresses = 0;
+    probe::onAttach() = [&](probe::ProbeScript& s) {
+        s.root().addFrameScript(1, [&s, &presses, &ticks] {
+            s.stage().addEventListener(rt::EventType::Press, s.key("downF"), [&](rt::Event&) { ++presses; });
+            s.root().addTickListener(s.key("gensui"), [&] { ++ticks; });
+            s.playSound("beep");
+        });
+    };
+    player.stage().addEventListener(rt::EventType::Press, {nullptr, "host"}, [&](rt::Event&) { ++otherPresses; });
+    slot->load({"timeline"});
+    player.settle();
+    auto module = std::static_pointer_cast<rt::Clip>(slot->content()->shared_from_this());
+    player.step(2);
+    player.clickAt(5, 5);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(ticks, 2);
+    ASSERT_EQ(player.mixer().playingChannels().size(), 2u);  // its own and its timeline's
+
+    slot->unloadAndStop();
+    EXPECT_TRUE(slot->free());
+    EXPECT_EQ(module->parent(), nullptr);
+    EXPECT_FALSE(module->isPlaying());
+    EXPECT_TRUE(player.mixer().playingChannels().empty());
+    player.step(2);
+    player.clickAt(5, 5);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(otherPresses, 2);  // what others put on the stage stays
+}
+
+} // namespace

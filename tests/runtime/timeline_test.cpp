@@ -1,0 +1,147 @@
+// Timelines: identity of placed instances, scenes and labels, go-to inside
+// scripts, replays that wire again, and the missing-instance rule.
+#include <gtest/gtest.h>
+
+#include "tests/runtime/probe.h"
+
+namespace {
+
+class TimelineTest : public ::testing::Test {
+protected:
+    void SetUp() override { probe::registerFamily(); }
+    void TearDown() override { probe::onAttach() = nullptr; }
+    rt::Clip& load(const std::string& path) { return player.startRoot(path); }
+    testing_player::Player player{probe::fixtures()};
+};
+
+TEST_F(TimelineTest, InstanceStaysOneObjectAcrossSceneBoundaryAndJumpWithinItsLife) {
+    rt::Clip& root = load("timeline");
+    rt::DisplayObject* keep = root.findChild("keep");
+    ASSERT_NE(keep, nullptr);
+    int clicks = 0;
+    keep->addEventListener(rt::EventType::Click, {nullptr, "count"}, [&](rt::Event&) { ++clicks; });
+
+    player.step(6);  // frames 2..7: across the boundary of scene "one" into "two"
+    EXPECT_EQ(root.currentFrame(), 7);
+    EXPECT_EQ(root.currentScene(), "two");
+    EXPECT_EQ(root.findChild("keep"), keep);
+    root.gotoAndStop(1, "one");
+    EXPECT_EQ(root.findChild("keep"), keep);
+    player.clickOn(*keep);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TimelineTest, InstancePlacedAnewAfterAnAbsenceIsANewObject) {
+    rt::Clip& root = load("timeline");
+    auto first = root.findChildPtr("gone");
+    ASSERT_TRUE(first);
+    first->addEventListener(rt::EventType::Click, {nullptr, "x"}, [](rt::Event&) {});
+    root.gotoAndStop(4);
+    EXPECT_EQ(root.findChild("gone"), nullptr);
+    root.gotoAndStop("mid");
+    auto again = root.findChildPtr("gone");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    EXPECT_FALSE(again->listeners().has(rt::EventType::Click));
+    // A jump straight from one life to the other also makes a new object.
+    root.gotoAndStop(2);
+    auto before = root.findChildPtr("gone");
+    root.gotoAndStop(8);
+    EXPECT_NE(root.findChildPtr("gone"), before);
+}
+
+TEST_F(TimelineTest, ScenesLabelsAndUnknownTargets) {
+    rt::Clip& root = load("timeline");
+    root.gotoAndStop(2, "two");
+    EXPECT_EQ(root.currentFrame(), 7);
+    EXPECT_EQ(root.currentScene(), "two");
+    root.gotoAndStop("end");
+    EXPECT_EQ(root.currentFrame(), 10);
+    root.gotoAndStop("no-such-label");
+    root.gotoAndStop(1, "no-such-scene");
+    root.gotoAndStop(99);
+    EXPECT_EQ(root.currentFrame(), 10);
+    EXPECT_FALSE(root.isPlaying());
+}
+
+TEST_F(TimelineTest, PlaysToItsStopActionAndTweensUntilCodeMovesTheObject) {
+    rt::Clip& root = load("timeline");
+    player.step(2);
+    EXPECT_DOUBLE_EQ(root.child("mover").x(), 200);  // frame 3 of a linear tween 0 -> 400 over frames 1..5
+    player.step(20);
+    EXPECT_EQ(root.currentFrame(), 10);
+    EXPECT_FALSE(root.isPlaying());
+    root.gotoAndStop(2);
+    root.child("mover").setX(50);
+    root.gotoAndStop(3);
+    EXPECT_DOUBLE_EQ(root.child("mover").x(), 50);
+}
+
+TEST_F(TimelineTest, WrapsPastTheLastFrameAndOneFrameTimelinesNeverReenter) {
+    int frameOneRuns = 0;
+    probe::onAttach() = [&](probe::ProbeScript& s) { s.root().addFrameScript(1, [&] { ++frameOneRuns; }); };
+    rt::Clip& wraps = load("timeline");
+    wraps.addFrameScript(10, [&] { wraps.play(); });
+    player.step(10);
+    EXPECT_EQ(wraps.currentFrame(), 1);
+    EXPECT_EQ(frameOneRuns, 2);
+
+    frameOneRuns = 0;
+    rt::Clip& still = load("oneframe");
+    player.step(5);
+    EXPECT_EQ(still.currentFrame(), 1);
+    EXPECT_EQ(frameOneRuns, 1);
+}
+
+TEST_F(TimelineTest, GotoInsideAScriptTakesEffectWhenTheScriptReturns) {
+    std::vector<std::string> seen;
+    probe::onAttach() = [&](probe::ProbeScript& s) {
+        rt::Clip& root = s.root();
+        root.addFrameScript(3, [&] {
+            root.gotoAndStop(8);
+            seen.push_back("3:" + std::to_string(root.currentFrame()) + (root.findChild("gone") ? ":gone" : ""));
+        });
+        root.addFrameScript(8, [&] { seen.push_back("8:" + std::to_string(root.currentFrame())); });
+    };
+    rt::Clip& root = load("timeline");
+    player.step(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3:3:gone", "8:8"}));
+    EXPECT_EQ(root.currentFrame(), 8);
+    EXPECT_FALSE(root.isPlaying());
+}
+
+TEST_F(TimelineTest, ReplayToFrameOneWiresAgainWithoutASecondHandler) {
+    int clicks = 0;
+    probe::onAttach() = [&](probe::ProbeScript& s) {
+        s.root().addFrameScript(1, [&s, &clicks] { s.count(s.get("keep"), rt::EventType::Click, "keepF", clicks); });
+    };
+    rt::Clip& root = load("timeline");
+    for (int i = 0; i < 3; ++i) {
+        player.step(3);
+        root.gotoAndPlay(1);
+    }
+    EXPECT_EQ(root.child("keep").listeners().count(rt::EventType::Click), 1u);
+    player.clickOn(root.child("keep"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TimelineTest, AStepNamingAMissingInstanceEndsItsScriptSilently) {
+    int clicks = 0;
+    bool ranPastMissing = false;
+    probe::onAttach() = [&](probe::ProbeScript& s) {
+        s.root().addFrameScript(1, [&] {
+            s.count(s.get("keep"), rt::EventType::Click, "keepF", clicks);
+            s.get("no-such-instance").setVisible(false);
+            ranPastMissing = true;
+        });
+    };
+    rt::Clip& root = load("timeline");
+    EXPECT_FALSE(ranPastMissing);
+    EXPECT_NE(root.stage(), nullptr);
+    player.step(1);
+    EXPECT_EQ(root.currentFrame(), 2);  // the module stays loaded and plays on
+    player.clickOn(root.child("keep"));
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
