@@ -105,7 +105,6 @@ void Clip::enterFrame(int frame) {
     frame_ = frame;
     construct(frame);
     g_queue.push_back({weak_from_this(), frame});
-    changed();
 }
 
 void Clip::runQueuedScripts() {

@@ -12,6 +12,15 @@ uint64_t g_changes = 1;
 uint64_t DisplayObject::changeCounter() { return g_changes; }
 void DisplayObject::changed() { ++g_changes; }
 
+void DisplayObject::touched() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->visible_ || o->isMask()) {
+            if (o->isMask()) break;  // a mask's shape shows through what it masks
+            return;
+        }
+    ++g_changes;
+}
+
 DisplayObject::~DisplayObject() {
     if (auto m = mask_.lock()) --m->maskUsers_;
 }

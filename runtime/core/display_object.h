@@ -51,13 +51,13 @@ public:
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
     double rotation() const { return rotation_; }
-    void setX(double v) { x_ = v; scripted_ = true; changed(); }
-    void setY(double v) { y_ = v; scripted_ = true; changed(); }
-    void setPosition(double px, double py) { x_ = px; y_ = py; scripted_ = true; changed(); }
-    void setScale(double sx, double sy) { scaleX_ = sx; scaleY_ = sy; scripted_ = true; changed(); }
-    void setRotation(double r) { rotation_ = r; scripted_ = true; changed(); }
+    void setX(double v) { x_ = v; scripted_ = true; touched(); }
+    void setY(double v) { y_ = v; scripted_ = true; touched(); }
+    void setPosition(double px, double py) { x_ = px; y_ = py; scripted_ = true; touched(); }
+    void setScale(double sx, double sy) { scaleX_ = sx; scaleY_ = sy; scripted_ = true; touched(); }
+    void setRotation(double r) { rotation_ = r; scripted_ = true; touched(); }
     double alpha() const { return alpha_; }
-    void setAlpha(double a) { alpha_ = a; alphaScripted_ = true; changed(); }
+    void setAlpha(double a) { alpha_ = a; alphaScripted_ = true; touched(); }
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; changed(); }
 
@@ -117,9 +117,12 @@ public:
     bool alphaScripted() const { return alphaScripted_; }
     // Timeline-driven changes (do not mark as scripted).
     void placeAt(double px, double py, double sx, double sy, double rot) {
-        x_ = px; y_ = py; scaleX_ = sx; scaleY_ = sy; rotation_ = rot; changed();
+        if (px == x_ && py == y_ && sx == scaleX_ && sy == scaleY_ && rot == rotation_) return;
+        x_ = px; y_ = py; scaleX_ = sx; scaleY_ = sy; rotation_ = rot; touched();
     }
-    void placeAlpha(double a) { alpha_ = a; changed(); }
+    void placeAlpha(double a) {
+        if (a != alpha_) { alpha_ = a; touched(); }
+    }
 
     // Bumped on every change that may alter what is drawn; the renderer
     // compares it to know whether a redraw is needed.
@@ -130,6 +133,9 @@ public:
 
 protected:
     static void changed();
+    // A change that shows only where the object is shown (hidden looping
+    // clips must not keep an idle screen redrawing).
+    void touched() const;
     friend class Container;
 
 private:

@@ -12,7 +12,7 @@ public:
     const ShapeGeometry& geometry() const { return *geometry_; }
     const std::shared_ptr<const ShapeGeometry>& geometryPtr() const { return geometry_; }
     // Shape tweens hand in the in-between drawing of each frame.
-    void setGeometry(std::shared_ptr<const ShapeGeometry> g) { geometry_ = std::move(g); changed(); }
+    void setGeometry(std::shared_ptr<const ShapeGeometry> g) { geometry_ = std::move(g); touched(); }
     Rect contentBounds() const override { return geometry_->bounds; }
     bool hitContent(Point p) const override { return geometry_->hit(p); }
 

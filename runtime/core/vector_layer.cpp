@@ -17,7 +17,7 @@ void VectorLayer::lineTo(double px, double py) {
         if ((segments_.size() - 1) % kChunk == 0) chunkBounds_.emplace_back();
         chunkBounds_.back().include(box);
         bounds_.include(box);
-        changed();
+        touched();
     }
     pen_ = to;
 }

@@ -144,4 +144,21 @@ TEST_F(TimelineTest, AStepNamingAMissingInstanceEndsItsScriptSilently) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TimelineTest, OnlyWhatIsShownAndChangesAsksForARedraw) {
+    rt::Clip& root = load("timeline");
+    player.step(1);
+    const auto before = rt::DisplayObject::changeCounter();
+    player.step(1);  // the tween moves `mover`
+    EXPECT_NE(rt::DisplayObject::changeCounter(), before);
+    root.setVisible(false);
+    const auto hidden = rt::DisplayObject::changeCounter();
+    player.step(1);
+    EXPECT_EQ(rt::DisplayObject::changeCounter(), hidden);
+    root.setVisible(true);
+    root.gotoAndStop(10);
+    const auto stopped = rt::DisplayObject::changeCounter();
+    player.step(5);
+    EXPECT_EQ(rt::DisplayObject::changeCounter(), stopped);
+}
+
 } // namespace
