@@ -99,7 +99,7 @@ DisplayObject& Container::addChildAt(ObjectPtr child, size_t index) {
     child->parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-    changed();
+    touched();
     return *children_[index];
 }
 
@@ -114,7 +114,7 @@ ObjectPtr Container::removeChildAt(size_t index) {
     ObjectPtr c = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     c->parent_ = nullptr;
-    changed();
+    touched();
     return c;
 }
 
@@ -129,7 +129,7 @@ void Container::setChildIndex(DisplayObject& child, size_t index) {
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
-    changed();
+    touched();
 }
 
 int Container::childIndex(const DisplayObject& child) const {
