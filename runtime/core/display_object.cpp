@@ -13,12 +13,16 @@ uint64_t DisplayObject::changeCounter() { return g_changes; }
 void DisplayObject::changed() { ++g_changes; }
 
 void DisplayObject::touched() const {
-    for (const DisplayObject* o = this; o; o = o->parent_)
-        if (!o->visible_ || o->isMask()) {
-            if (o->isMask()) break;  // a mask's shape shows through what it masks
-            return;
-        }
-    ++g_changes;
+    const DisplayObject* o = this;
+    for (; o->parent_; o = o->parent_) {
+        if (o->isMask()) break;  // a mask shows through what it masks, shown or not
+        if (!o->visible_) return;
+    }
+    if (o->isMask()) {
+        ++g_changes;
+        return;
+    }
+    if (o->kind_ == ObjectKind::Stage) ++g_changes;  // off the stage nothing shows
 }
 
 DisplayObject::~DisplayObject() {
