@@ -2,6 +2,7 @@
 // scripts, replays that wire again, and the missing-instance rule.
 #include <gtest/gtest.h>
 
+#include "runtime/core/shape.h"
 #include "tests/runtime/probe.h"
 
 namespace {
@@ -142,6 +143,17 @@ TEST_F(TimelineTest, AStepNamingAMissingInstanceEndsItsScriptSilently) {
     EXPECT_EQ(root.currentFrame(), 2);  // the module stays loaded and plays on
     player.clickOn(root.child("keep"));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TimelineTest, ShapeTweensBlendTheDrawing) {
+    rt::Clip& root = load("tween");
+    player.step(5);  // frame 6: half way from 10 to 110 wide, red to blue
+    auto& bar = static_cast<rt::ShapeObject&>(root.childAt(0));
+    EXPECT_DOUBLE_EQ(bar.geometry().bounds.width(), 60);
+    EXPECT_EQ(bar.geometry().paths[0].fill.color.rgb, 0x800080u);
+    EXPECT_EQ(bar.symbolName(), "Small");
+    player.step(5);
+    EXPECT_DOUBLE_EQ(static_cast<rt::ShapeObject&>(root.childAt(0)).geometry().bounds.width(), 110);
 }
 
 TEST_F(TimelineTest, OnlyWhatIsShownAndChangesAsksForARedraw) {
