@@ -1,0 +1,3 @@
+#pragma once
+// Registers the families `start`, `face`, `menu` and `caidan`.
+void registerHostFamilies();
