@@ -1,3 +1,7 @@
 #include "app/families.h"
 
-void registerCourseFamilies() {}
+#include "host/register.h"
+
+void registerCourseFamilies() {
+    registerHostFamilies();
+}
