@@ -1,0 +1,259 @@
+#include "runtime/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/button.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/shape.h"
+#include "runtime/core/text_field.h"
+#include "runtime/core/vector_layer.h"
+#include "runtime/render/glow.h"
+#include "runtime/render/paint.h"
+#include "runtime/render/surface.h"
+
+namespace render {
+namespace {
+
+void transformBy(cairo_t* cr, const rt::Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_transform(cr, &cm);
+}
+
+size_t shownChildren(const rt::Container& c) {
+    size_t n = 0;
+    for (const auto& child : c.children())
+        if (child->visible() && !child->isMask()) ++n;
+    return n;
+}
+
+} // namespace
+
+void Renderer::render(const rt::Stage& stage, cairo_surface_t* target) {
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    view_ = Viewport::fit(w, h);
+    ContextPtr owned(cairo_create(target));
+    cairo_t* cr = owned.get();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setSourceColor(cr, rt::Color{kBorder, 1});
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+    cairo_translate(cr, view_.offsetX, view_.offsetY);
+    cairo_scale(cr, view_.scale, view_.scale);
+    cairo_rectangle(cr, 0, 0, rt::Stage::kWidth, rt::Stage::kHeight);
+    cairo_clip(cr);
+    setSourceColor(cr, rt::Color{kStageColor, 1});
+    cairo_paint(cr);
+    cairo_get_matrix(cr, &stageToDevice_);
+    drawChildren(cr, stage, 1);
+
+    pictures_.endFrame();
+    text_.endFrame();
+    ink_.endFrame();
+    cairo_surface_flush(target);
+}
+
+void Renderer::drawChild(cairo_t* cr, const rt::DisplayObject& child, double alpha) {
+    if (!child.visible() || child.isMask()) return;
+    cairo_save(cr);
+    transformBy(cr, child.matrix());
+    drawObject(cr, child, alpha);
+    cairo_restore(cr);
+}
+
+void Renderer::drawChildren(cairo_t* cr, const rt::Container& c, double alpha) {
+    for (const auto& child : c.children()) drawChild(cr, *child, alpha);
+}
+
+void Renderer::drawObject(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
+    const double a = alpha * obj.alpha();
+    if (a <= 0) return;
+    if (obj.mask()) drawMasked(cr, obj, a);
+    else if (obj.glow()) drawGlowing(cr, obj, a);
+    else drawContent(cr, obj, a);
+}
+
+bool Renderer::deviceBox(cairo_t* cr, const rt::DisplayObject& obj, double grow, int box[4]) const {
+    const rt::Rect r = obj.localBounds();
+    if (r.empty()) return false;
+    double xs[4] = {r.left, r.right, r.right, r.left}, ys[4] = {r.top, r.top, r.bottom, r.bottom};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]);
+        y0 = std::min(y0, ys[i]);
+        x1 = std::max(x1, xs[i]);
+        y1 = std::max(y1, ys[i]);
+    }
+    box[0] = std::max(0, int(std::floor(x0 - grow)));
+    box[1] = std::max(0, int(std::floor(y0 - grow)));
+    box[2] = std::min(view_.width, int(std::ceil(x1 + grow)));
+    box[3] = std::min(view_.height, int(std::ceil(y1 + grow)));
+    return box[2] > box[0] && box[3] > box[1];
+}
+
+void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
+    const rt::DisplayObject& mask = *obj.mask();
+    cairo_matrix_t here;
+    cairo_get_matrix(cr, &here);
+    // The mask lies where it is in the tree, whoever it masks.
+    cairo_matrix_t maskPlace = stageToDevice_;
+    {
+        const rt::Matrix m = mask.concatenatedMatrix();
+        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_matrix_multiply(&maskPlace, &cm, &stageToDevice_);
+    }
+    cairo_save(cr);
+    cairo_set_matrix(cr, &maskPlace);
+    int box[4];
+    if (!deviceBox(cr, mask, 1, box)) {
+        cairo_restore(cr);
+        return;  // an empty mask lets nothing show
+    }
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    cairo_clip(cr);
+
+    cairo_set_matrix(cr, &here);
+    cairo_push_group(cr);
+    if (obj.glow()) drawGlowing(cr, obj, alpha);
+    else drawContent(cr, obj, alpha);
+    cairo_pattern_t* drawing = cairo_pop_group(cr);
+
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    cairo_set_matrix(cr, &maskPlace);
+    drawContent(cr, mask, 1);  // a mask's shape counts, not its alpha or visibility
+    cairo_pattern_t* coverage = cairo_pop_group(cr);
+
+    cairo_set_source(cr, drawing);
+    cairo_mask(cr, coverage);
+    cairo_pattern_destroy(coverage);
+    cairo_pattern_destroy(drawing);
+    cairo_restore(cr);
+}
+
+void Renderer::drawGlowing(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
+    const rt::Glow& glow = *obj.glow();
+    cairo_matrix_t here;
+    cairo_get_matrix(cr, &here);
+    const double sx = std::hypot(here.xx, here.yx), sy = std::hypot(here.xy, here.yy);
+    const double reach = (std::max(glow.blurX * sx, glow.blurY * sy) / 2 + 1) * std::max(1, glow.quality);
+    int box[4];
+    if (!deviceBox(cr, obj, reach, box)) return;
+    const int w = box[2] - box[0], h = box[3] - box[1];
+    SurfacePtr drawing(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    {
+        ContextPtr dcr(cairo_create(drawing.get()));
+        cairo_translate(dcr.get(), -box[0], -box[1]);
+        cairo_transform(dcr.get(), &here);
+        drawContent(dcr.get(), obj, alpha);
+    }
+    cairo_surface_flush(drawing.get());
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    rt::Glow faded = glow;
+    faded.color.alpha *= alpha;
+    paintGlow(cr, drawing.get(), box[0], box[1], faded, sx, sy);
+    cairo_set_source_surface(cr, drawing.get(), box[0], box[1]);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Renderer::drawPicture(cairo_t* cr, const rt::PictureObject& pic, double alpha) {
+    if (pic.width() <= 0 || pic.height() <= 0) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    constexpr int kMaxSide = 4096;
+    if (m.yx == 0 && m.xy == 0 && m.xx > 0 && m.yy > 0) {
+        // Upright: paint pixel for pixel at a whole-pixel position, crisp.
+        double x = 0, y = 0;
+        cairo_user_to_device(cr, &x, &y);
+        const int pw = std::clamp(int(std::lround(pic.width() * m.xx)), 1, kMaxSide);
+        const int ph = std::clamp(int(std::lround(pic.height() * m.yy)), 1, kMaxSide);
+        cairo_surface_t* img = pictures_.image(pic.assetPtr(), pw, ph);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, img, std::round(x), std::round(y));
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        return;
+    }
+    const int pw = std::clamp(int(std::ceil(pic.width() * std::hypot(m.xx, m.yx))), 1, kMaxSide);
+    const int ph = std::clamp(int(std::ceil(pic.height() * std::hypot(m.xy, m.yy))), 1, kMaxSide);
+    cairo_surface_t* img = pictures_.image(pic.assetPtr(), pw, ph);
+    cairo_save(cr);
+    cairo_scale(cr, pic.width() / pw, pic.height() / ph);
+    cairo_set_source_surface(cr, img, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void Renderer::drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
+    switch (obj.kind()) {
+    case rt::ObjectKind::Shape: {
+        const auto& shape = static_cast<const rt::ShapeObject&>(obj).geometry();
+        if (alpha < 1 && shape.paths.size() > 1) {
+            int box[4];
+            if (!deviceBox(cr, obj, 2, box)) return;
+            cairo_save(cr);
+            cairo_matrix_t here;
+            cairo_get_matrix(cr, &here);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &here);
+            cairo_push_group(cr);
+            paintShape(cr, shape, 1);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_restore(cr);
+        } else {
+            paintShape(cr, shape, alpha);
+        }
+        return;
+    }
+    case rt::ObjectKind::Picture: drawPicture(cr, static_cast<const rt::PictureObject&>(obj), alpha); return;
+    case rt::ObjectKind::Text: text_.paint(cr, static_cast<const rt::TextField&>(obj), alpha); return;
+    case rt::ObjectKind::Button: {
+        const auto& button = static_cast<const rt::Button&>(obj);
+        if (const rt::DisplayObject* shown = button.shown()) drawChild(cr, *shown, alpha);
+        return;
+    }
+    case rt::ObjectKind::Layer: {
+        const auto& layer = static_cast<const rt::VectorLayer&>(obj);
+        if (ink_.paint(cr, layer, alpha, view_.width, view_.height)) return;
+        paintSegments(cr, layer.segments().data(), layer.segments().size(), alpha);
+        drawChildren(cr, layer, alpha);
+        return;
+    }
+    case rt::ObjectKind::Clip:
+    case rt::ObjectKind::Slot:
+    case rt::ObjectKind::Stage: {
+        const auto& c = static_cast<const rt::Container&>(obj);
+        if (alpha < 1 && shownChildren(c) > 1) {
+            // Children that overlap must fade as one picture.
+            int box[4];
+            if (!deviceBox(cr, obj, 2, box)) return;
+            cairo_save(cr);
+            cairo_matrix_t here;
+            cairo_get_matrix(cr, &here);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &here);
+            cairo_push_group(cr);
+            drawChildren(cr, c, 1);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_restore(cr);
+        } else {
+            drawChildren(cr, c, alpha);
+        }
+        return;
+    }
+    }
+}
+
+} // namespace render

@@ -1,0 +1,44 @@
+#pragma once
+// Draws the display tree with Cairo: shapes, pictures, texts, alpha, masks,
+// glows, drawing layers and buttons in their pointer state.
+#include <cairo.h>
+
+#include "runtime/core/display_object.h"
+#include "runtime/core/stage.h"
+#include "runtime/render/ink_cache.h"
+#include "runtime/render/picture_cache.h"
+#include "runtime/render/text_painter.h"
+#include "runtime/render/viewport.h"
+
+namespace render {
+
+class Renderer {
+public:
+    // Composes one opaque frame of the stage, letterboxed, on an image surface.
+    void render(const rt::Stage& stage, cairo_surface_t* target);
+
+    PictureCache& pictures() { return pictures_; }
+    InkCache& ink() { return ink_; }
+
+    static constexpr uint32_t kBorder = 0x101418;    // around the letterboxed stage
+    static constexpr uint32_t kStageColor = 0xFFFFFF;
+
+private:
+    void drawObject(cairo_t* cr, const rt::DisplayObject& obj, double alpha);
+    void drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alpha);
+    void drawGlowing(cairo_t* cr, const rt::DisplayObject& obj, double alpha);
+    void drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alpha);
+    void drawChildren(cairo_t* cr, const rt::Container& c, double alpha);
+    void drawChild(cairo_t* cr, const rt::DisplayObject& child, double alpha);
+    void drawPicture(cairo_t* cr, const rt::PictureObject& pic, double alpha);
+    // The object's box on the output, in whole pixels, cut to the output.
+    bool deviceBox(cairo_t* cr, const rt::DisplayObject& obj, double grow, int box[4]) const;
+
+    PictureCache pictures_;
+    TextPainter text_;
+    InkCache ink_;
+    Viewport view_;
+    cairo_matrix_t stageToDevice_{};
+};
+
+} // namespace render

@@ -1,0 +1,18 @@
+#pragma once
+// Owning handles for Cairo objects.
+#include <cairo.h>
+
+#include <memory>
+
+namespace render {
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextRelease {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextRelease>;
+
+} // namespace render
