@@ -39,8 +39,15 @@ ObjectPtr Library::instantiate(const PlacedItem& item) const {
 }
 
 ObjectPtr Library::instantiate(const std::string& symbolName) const {
-    const SymbolDef* def = symbol(symbolName);
-    if (!def) return nullptr;
+    // An imported symbol is built by the library that defines it, so that the
+    // names inside it mean what they mean there, not what the importer calls so.
+    auto own = symbols_.find(symbolName);
+    if (own == symbols_.end()) {
+        for (const auto& lib : imports_)
+            if (lib->symbol(symbolName)) return lib->instantiate(symbolName);
+        return nullptr;
+    }
+    const SymbolDef* def = own->second.get();
     ObjectPtr obj;
     switch (def->kind) {
     case SymbolKind::Clip: {
