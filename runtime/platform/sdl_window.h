@@ -1,0 +1,40 @@
+#pragma once
+// The program's one window: full screen or normal, the system cursor, and
+// frames composed by the renderer straight into the window's pixels.
+#include <SDL.h>
+
+#include "runtime/core/stage.h"
+#include "runtime/render/renderer.h"
+#include "runtime/render/viewport.h"
+
+namespace platform {
+
+class SdlWindow {
+public:
+    // Needs SDL's video subsystem; throws std::runtime_error when no window opens.
+    explicit SdlWindow(rt::WindowState initial);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Switches full screen (on the desktop's own mode) or to a normal window;
+    // returns true when it changed anything.
+    bool apply(rt::WindowState state);
+    rt::WindowState state() const { return state_; }
+    void showCursor(rt::CursorShape shape);
+    // Composes the stage and puts it on screen.
+    void present(render::Renderer& renderer, const rt::Stage& stage);
+    // The stage's place in the window as last drawn (or as it would be now).
+    render::Viewport viewport() const;
+    uint32_t id() const { return SDL_GetWindowID(window_); }
+    SDL_Window* sdl() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    rt::CursorShape cursor_ = rt::CursorShape::Arrow;
+    rt::WindowState state_;
+};
+
+} // namespace platform
