@@ -1,0 +1,112 @@
+// SDL_mixer behind the player's mixer, on SDL's dummy driver: end notices
+// come once for plays that ran to their end and never for halted ones.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "runtime/content/ogg_info.h"
+#include "runtime/platform/sdl_audio.h"
+#include "runtime/platform/sdl_events.h"
+
+namespace {
+
+struct SdlAudioTest : ::testing::Test {
+    static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+    static void TearDownTestSuite() { SDL_Quit(); }
+
+    platform::SdlAudio audio{platform::SdlAudio::Driver::Dummy};
+    rt::Mixer mixer{audio};
+    std::shared_ptr<rt::SoundAsset> click = sound("click.ogg");
+    int ended = 0;  // end notices passed on to the mixer
+
+    static std::shared_ptr<rt::SoundAsset> sound(const char* name) {
+        auto s = std::make_shared<rt::SoundAsset>();
+        s->name = name;
+        s->file = std::string(PLATFORM_SOUNDS) + "/" + name;
+        s->seconds = content::oggVorbisSeconds(s->file).value_or(0);
+        return s;
+    }
+    // Runs the main thread's side of the loop for a while.
+    void pump(double seconds) {
+        const Uint64 end = SDL_GetTicks64() + Uint64(seconds * 1000);
+        SDL_Event e;
+        while (SDL_GetTicks64() < end) {
+            if (!SDL_WaitEventTimeout(&e, 20)) continue;
+            if (e.type != platform::soundEndedEvent()) continue;
+            const int voice = audio.endedVoice(e);
+            if (voice >= 0) {
+                ++ended;
+                mixer.voiceEnded(voice);
+            }
+        }
+    }
+    std::shared_ptr<rt::SoundChannel> play(const std::shared_ptr<rt::SoundAsset>& s, int& notices) {
+        auto ch = mixer.play(s, this);
+        ch->addCompleteListener({this, "done"}, [&notices] { ++notices; });
+        return ch;
+    }
+};
+
+TEST_F(SdlAudioTest, OpensOnTheDummyDriver) {
+    ASSERT_TRUE(audio.open());
+    EXPECT_TRUE(audio.dummy());
+    EXPECT_GT(click->seconds, 0);
+    EXPECT_LT(click->seconds, 1.5);
+}
+
+TEST_F(SdlAudioTest, APlayThatRanToItsEndSendsOneNotice) {
+    int notices = 0;
+    auto ch = play(click, notices);
+    EXPECT_TRUE(ch->playing());
+    pump(click->seconds + 0.8);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(ch->playing());
+    pump(0.3);
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(SdlAudioTest, AHaltedPlaySendsNone) {
+    auto longer = sound("dui.ogg");
+    int stopped = 0, later = 0;
+    auto a = play(longer, stopped);
+    pump(0.2);
+    a->stop();  // part-way
+    auto b = play(click, later);
+    b->stop();  // at once
+    pump(longer->seconds + 0.8);
+    EXPECT_EQ(stopped, 0);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(ended, 0);
+    // stopAll halts every channel; none of them reports.
+    int all = 0;
+    for (int i = 0; i < 5; ++i) play(longer, all);
+    mixer.stopAll();
+    pump(longer->seconds + 0.8);
+    EXPECT_EQ(all, 0);
+}
+
+TEST_F(SdlAudioTest, PlaysNeverStealEachOthersChannels) {
+    const int n = 100;  // more than the channels opened at first
+    int notices = 0;
+    std::vector<std::shared_ptr<rt::SoundChannel>> chans;
+    for (int i = 0; i < n; ++i) chans.push_back(play(click, notices));
+    EXPECT_GE(audio.channels(), n);
+    pump(click->seconds + 1.5);
+    EXPECT_EQ(notices, n);
+    EXPECT_EQ(audio.decodedFiles(), 1u);  // decoded once
+}
+
+TEST_F(SdlAudioTest, AnUnreadableSoundEndsAtOnce) {
+    auto missing = std::make_shared<rt::SoundAsset>();
+    missing->name = "missing";
+    missing->file = "/nonexistent/missing.ogg";
+    int notices = 0;
+    play(missing, notices);
+    pump(0.2);
+    EXPECT_EQ(notices, 1);
+}
+
+} // namespace
