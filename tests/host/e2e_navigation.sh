@@ -19,13 +19,17 @@ PIDS=()
 cleanup() {
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    if [ -z "${E2E_SHOTS:-}" ]; then rm -rf "$WORK"; fi
+    if [ -z "${E2E_SHOTS:-}" ] && [ -z "${KEEP:-}" ]; then rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
 
+shot() { import -window root "$SHOTS/$1.png"; }
 fail() {
     echo "e2e_navigation: $*" >&2
-    shot failure || true
+    [ -s "$WORK/stderr" ] && sed 's/^/  program: /' "$WORK/stderr" >&2
+    shot failure 2>/dev/null || true
+    KEEP=1
+    echo "e2e_navigation: screenshots in $SHOTS" >&2
     exit 1
 }
 
@@ -54,8 +58,9 @@ APP=$!
 PIDS+=($APP)
 
 WID=""
-for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --name '^Pinyin$' 2>/dev/null | head -1 || true)
+for _ in $(seq 200); do
+    kill -0 "$APP" 2>/dev/null || fail "the program ended before showing its window"
+    WID=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | head -1 || true)
     [ -n "$WID" ] && break
     sleep 0.1
 done
@@ -81,7 +86,6 @@ click() {
     sleep 0.2
     xdotool click 1
 }
-shot() { import -window root "$SHOTS/$1.png"; }
 # The colour at a stage point, as "r g b".
 pixel() {
     read -r sx sy < <(to_screen "$1" "$2")
@@ -162,4 +166,4 @@ if kill -0 "$APP" 2>/dev/null; then fail "the program did not exit"; fi
 status=0
 wait "$APP" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$WORK/stderr")"
-echo "e2e_navigation: passed (screenshots in $SHOTS)"
+echo "e2e_navigation: passed${E2E_SHOTS:+ (screenshots in $SHOTS)}"
