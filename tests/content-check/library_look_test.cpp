@@ -112,7 +112,7 @@ TEST_F(LibraryLook, ContactSheetsShowEverySymbol) {
     auto lib = player.reader().readLibraryFile(fs::path(PINYIN_CONTENT_DIR) / "shared/library.json");
     for (const auto& [name, def] : lib->ownSymbols()) {
         // parts drawn inside other symbols are seen there
-        if (name.starts_with("#") || name == "FeedbackStar" || name == "FeedbackCross" || name == "PenColours") continue;
+        if (name.starts_with("#") || name.starts_with("Feedback") || name == "FeedbackCross" || name == "PenColours") continue;
         EXPECT_TRUE(shown.count(name)) << name << " is missing from the contact sheets (make_sheets.py)";
     }
 }
@@ -180,6 +180,19 @@ TEST_F(LibraryLook, FeedbackPlaysOnceWithItsSoundAndLeavesThePageEmpty) {
             ++frames;
         }
         EXPECT_LE(frames, 24) << "longer than a second";
+        // At its largest it still lets a click through to the page beneath.
+        clip.gotoAndStop(9);
+        rt::Clip::runQueuedScripts();
+        auto lib = player.reader().readLibraryFile(fs::path(PINYIN_CONTENT_DIR) / "shared/library.json");
+        auto beneath = lib->instantiate("PlayButton");
+        beneath->setPosition(640, 360);
+        player.stage().addChildAt(beneath, 0);
+        EXPECT_GT(Pixels(renderer, player.stage()).inked(600, 320, 680, 400), 3000) << "frame 9 covers the button";
+        EXPECT_EQ(player.stage().targetAt({640, 360}), beneath.get()) << "the feedback takes the click";
+        player.stage().removeChild(*beneath);
+        clip.gotoAndPlay(clip.totalFrames() - 1);
+        rt::Clip::runQueuedScripts();
+        player.step();
         EXPECT_EQ(clip.currentFrame(), clip.totalFrames());
         EXPECT_GT(maxInk, 10000) << "the animation is seen";
         EXPECT_EQ(Pixels(renderer, player.stage()).inked(0, 0, 1280, 720), 0) << "last frame shows nothing";

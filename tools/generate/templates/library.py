@@ -248,7 +248,7 @@ def right_feedback():
         return [{"symbol": "FeedbackStar", "id": "star", "scale": scale, "alpha": alpha, "mouse": False}]
 
     def sp(scale, alpha):
-        return [{"shape": sparkles(), "id": "sparks", "scale": scale, "alpha": alpha, "mouse": False}]
+        return [{"symbol": "FeedbackSparkles", "id": "sparks", "scale": scale, "alpha": alpha, "mouse": False}]
 
     return {"clip": {
         "frames": 18,
@@ -270,6 +270,11 @@ def right_feedback():
                 {"frame": 17, "frames": 1, "place": s(1.2, 0)},
                 {"frame": 18}]},
         ]}}
+
+
+def still(shape):
+    """A one-frame clip holding a drawing."""
+    return {"clip": {"frames": 1, "layers": [{"place": [{"shape": shape}]}]}}
 
 
 def soft_cross():
@@ -411,8 +416,11 @@ def library():
     symbols = {}
     symbols.update(ICONS and {k: {"shape": v} for k, v in ICONS.items()})
     symbols.update(buttons())
-    symbols["FeedbackStar"] = {"shape": smiling_star()}
-    symbols["FeedbackCross"] = {"shape": soft_cross()}
+    # Drawings of the feedback clips sit in clips placed with mouse off, so
+    # that feedback never takes a click meant for the page beneath.
+    symbols["FeedbackStar"] = still(smiling_star())
+    symbols["FeedbackSparkles"] = still(sparkles())
+    symbols["FeedbackCross"] = still(soft_cross())
     symbols["RightFeedback"] = right_feedback()
     symbols["WrongFeedback"] = wrong_feedback()
     symbols["LoadingIndicator"] = loading_indicator()
