@@ -344,15 +344,16 @@ def frames_clip(frames):
 
 def pen_tip(colour):
     # along +x from the origin; the outer clip turns it to point down-left
-    return [{"polygon": [8, -2, 22, -8, 22, 8, 8, 2], "fill": colour, "stroke": darken(colour, 0.4),
-             "width": 2, "join": "round"}]
+    # tip and cap in the pen's colour, so a child sees which colour it draws
+    edge = darken(colour, 0.4)
+    return [{"polygon": [8, -2, 22, -8, 22, 8, 8, 2], "fill": colour, "stroke": edge, "width": 2, "join": "round"},
+            {"rect": [60, -10, 18, 20], "radius": 5, "fill": colour, "stroke": INK, "width": 2.5}]
 
 
 def pen_body():
     return [
         {"rect": [22, -9, 44, 18], "radius": 3, "fill": "#FFE0B2", "stroke": INK, "width": 2.5},
         {"rect": [22, -9, 8, 18], "fill": "#FFB74D"},
-        {"rect": [62, -9, 14, 18], "radius": 5, "fill": "#90A4AE", "stroke": INK, "width": 2.5},
         {"d": "M22 -8 L8 -2 L8 2 L22 8", "fill": "none", "stroke": INK, "width": 2.5, "join": "round"},
     ]
 
