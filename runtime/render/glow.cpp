@@ -49,8 +49,7 @@ void blurCoverage(cairo_surface_t* a8, double boxX, double boxY, int passes, dou
     cairo_surface_mark_dirty(a8);
 }
 
-void paintGlow(cairo_t* cr, cairo_surface_t* drawing, int x0, int y0, const rt::Glow& glow, double scaleX,
-               double scaleY) {
+SurfacePtr glowCoverage(cairo_surface_t* drawing, const rt::Glow& glow, double scaleX, double scaleY) {
     const int w = cairo_image_surface_get_width(drawing), h = cairo_image_surface_get_height(drawing);
     SurfacePtr coverage(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
     {
@@ -60,8 +59,39 @@ void paintGlow(cairo_t* cr, cairo_surface_t* drawing, int x0, int y0, const rt::
         cairo_paint(c.get());
     }
     blurCoverage(coverage.get(), glow.blurX * scaleX, glow.blurY * scaleY, glow.quality, glow.strength);
-    setSourceColor(cr, glow.color);
-    cairo_mask_surface(cr, coverage.get(), x0, y0);
+    return coverage;
+}
+
+cairo_surface_t* GlowCache::coverage(const rt::DisplayObject& obj, cairo_surface_t* drawing, const rt::Glow& glow,
+                                     double scaleX, double scaleY) {
+    cairo_surface_flush(drawing);
+    const int w = cairo_image_surface_get_width(drawing), h = cairo_image_surface_get_height(drawing);
+    const size_t bytes = size_t(cairo_image_surface_get_stride(drawing)) * size_t(h);
+    const unsigned char* pixels = cairo_image_surface_get_data(drawing);
+    Entry& e = entries_[&obj];
+    e.lastUsed = frame_;
+    const bool same = e.coverage && e.alive.lock().get() == &obj && e.w == w && e.h == h && e.glow == glow &&
+                      e.scaleX == scaleX && e.scaleY == scaleY && e.drawing.size() == bytes &&
+                      std::equal(e.drawing.begin(), e.drawing.end(), pixels);
+    if (!same) {
+        e.alive = obj.weak_from_this();
+        e.glow = glow;
+        e.scaleX = scaleX;
+        e.scaleY = scaleY;
+        e.w = w;
+        e.h = h;
+        e.drawing.assign(pixels, pixels + bytes);
+        e.coverage = glowCoverage(drawing, glow, scaleX, scaleY);
+    }
+    return e.coverage.get();
+}
+
+void GlowCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed != frame_) it = entries_.erase(it);
+        else ++it;
+    }
+    ++frame_;
 }
 
 } // namespace render

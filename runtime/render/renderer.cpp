@@ -51,6 +51,8 @@ void Renderer::render(const rt::Stage& stage, cairo_surface_t* target) {
     pictures_.endFrame();
     text_.endFrame();
     ink_.endFrame();
+    glows_.endFrame();
+    shapes_.endFrame();
     cairo_surface_flush(target);
 }
 
@@ -152,9 +154,8 @@ void Renderer::drawGlowing(cairo_t* cr, const rt::DisplayObject& obj, double alp
     cairo_surface_flush(drawing.get());
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    rt::Glow faded = glow;
-    faded.color.alpha *= alpha;
-    paintGlow(cr, drawing.get(), box[0], box[1], faded, sx, sy);
+    setSourceColor(cr, glow.color);  // the drawing, and so its coverage, has the alpha already
+    cairo_mask_surface(cr, glows_.coverage(obj, drawing.get(), glow, sx, sy), box[0], box[1]);
     cairo_set_source_surface(cr, drawing.get(), box[0], box[1]);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -193,7 +194,15 @@ void Renderer::drawPicture(cairo_t* cr, const rt::PictureObject& pic, double alp
 void Renderer::drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
     switch (obj.kind()) {
     case rt::ObjectKind::Shape: {
-        const auto& shape = static_cast<const rt::ShapeObject&>(obj).geometry();
+        const auto& shapeObj = static_cast<const rt::ShapeObject&>(obj);
+        const auto& shape = shapeObj.geometry();
+        if (ShapeCache::worthKeeping(shape)) {
+            cairo_matrix_t m;
+            cairo_get_matrix(cr, &m);
+            if (m.yx == 0 && m.xy == 0 && m.xx > 0 && m.yy > 0 &&
+                shapes_.paint(cr, shapeObj.geometryPtr(), alpha, view_.width, view_.height))
+                return;
+        }
         if (alpha < 1 && shape.paths.size() > 1) {
             int box[4];
             if (!deviceBox(cr, obj, 2, box)) return;

@@ -5,8 +5,10 @@
 
 #include "runtime/core/display_object.h"
 #include "runtime/core/stage.h"
+#include "runtime/render/glow.h"
 #include "runtime/render/ink_cache.h"
 #include "runtime/render/picture_cache.h"
+#include "runtime/render/shape_cache.h"
 #include "runtime/render/text_painter.h"
 #include "runtime/render/viewport.h"
 
@@ -37,6 +39,8 @@ private:
     PictureCache pictures_;
     TextPainter text_;
     InkCache ink_;
+    GlowCache glows_;
+    ShapeCache shapes_;
     Viewport view_;
     cairo_matrix_t stageToDevice_{};
 };

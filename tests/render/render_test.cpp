@@ -1,6 +1,7 @@
 // The renderer on small hand-built trees, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include "runtime/content/path_data.h"
 #include "runtime/content/svg_picture.h"
 #include "runtime/core/button.h"
 #include "runtime/core/clip.h"
@@ -147,6 +148,31 @@ TEST_F(RenderTest, WritesAPngOfAnySize) {
     EXPECT_EQ(cairo_image_surface_get_width(png), 333);
     EXPECT_EQ(cairo_image_surface_get_height(png), 200);
     cairo_surface_destroy(png);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderTest, GradientShapesKeptAsImagesLookTheSame) {
+    auto g = std::make_shared<rt::ShapeGeometry>();
+    rt::VectorPath p;
+    content::ellipse(p.commands, 300, 300, 150, 100);
+    p.fill.kind = rt::Paint::Kind::Radial;
+    p.fill.from = {300, 300};
+    p.fill.to = {150, 0};
+    p.fill.stops = {{0, rt::Color{0xFFFFFF, 1}}, {1, rt::Color{0x2277CC, 1}}};
+    g->paths.push_back(p);
+    g->finish();
+    auto shape = std::make_shared<rt::ShapeObject>(g);
+    shape->setPosition(100.25, 50);
+    stage.addChild(shape);
+    render::Renderer fresh;
+    scene::Frame vectors(fresh, stage, 1920, 1080);
+    scene::Frame second(renderer, stage, 1920, 1080), kept(renderer, stage, 1920, 1080), again(renderer, stage, 1920, 1080);
+    EXPECT_LT(kept.differences(vectors, 40), 200);  // at most a half-pixel shift at the rim
+    EXPECT_EQ(kept.differences(vectors, 100), 0);
+    EXPECT_TRUE(again.same(kept));
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "runtime/render/shape_cache.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "runtime/render/paint.h"
+
+namespace render {
+
+bool ShapeCache::worthKeeping(const rt::ShapeGeometry& g) {
+    for (const auto& p : g.paths)
+        if (p.fill.kind == rt::Paint::Kind::Linear || p.fill.kind == rt::Paint::Kind::Radial ||
+            p.stroke.kind == rt::Paint::Kind::Linear || p.stroke.kind == rt::Paint::Kind::Radial)
+            return true;
+    return false;
+}
+
+bool ShapeCache::paint(cairo_t* cr, const std::shared_ptr<const rt::ShapeGeometry>& g, double alpha, int outW,
+                       int outH) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const Key key{g.get(), m.xx, m.yy};
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second.alive.lock() != g) {
+        entries_.erase(it);
+        it = entries_.end();
+    }
+    if (it == entries_.end()) {
+        seen_.insert(key);
+        if (!seenBefore_.count(key)) return false;
+        // Stroke widths are inside the bounds; a pixel more for smoothing.
+        double maxStroke = 0;
+        for (const auto& p : g->paths)
+            if (p.stroke.visible()) maxStroke = std::max(maxStroke, p.strokeWidth);
+        const rt::Rect b = g->bounds.inflated(maxStroke / 2 + 1);
+        const int w = int(std::ceil(b.width() * m.xx)), h = int(std::ceil(b.height() * m.yy));
+        if (b.empty() || w <= 0 || h <= 0 || w > 2 * outW || h > 2 * outH) return false;
+        Entry e;
+        e.alive = g;
+        e.left = b.left;
+        e.top = b.top;
+        SurfacePtr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+        {
+            ContextPtr icr(cairo_create(argb.get()));
+            cairo_scale(icr.get(), m.xx, m.yy);
+            cairo_translate(icr.get(), -b.left, -b.top);
+            paintShape(icr.get(), *g, 1);
+        }
+        cairo_surface_flush(argb.get());
+        const unsigned char* px = cairo_image_surface_get_data(argb.get());
+        const int stride = cairo_image_surface_get_stride(argb.get());
+        bool opaque = true;
+        for (int y = 0; y < h && opaque; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[y * stride + x * 4 + 3] != 0xFF) {  // little-endian ARGB: alpha is the 4th byte
+                    opaque = false;
+                    break;
+                }
+        if (opaque) {
+            SurfacePtr rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+            cairo_surface_flush(rgb.get());
+            std::memcpy(cairo_image_surface_get_data(rgb.get()), px, size_t(stride) * size_t(h));
+            cairo_surface_mark_dirty(rgb.get());
+            e.image = std::move(rgb);
+        } else {
+            e.image = std::move(argb);
+        }
+        it = entries_.emplace(key, std::move(e)).first;
+    }
+    Entry& e = it->second;
+    e.lastUsed = frame_;
+    double x = e.left, y = e.top;
+    cairo_user_to_device(cr, &x, &y);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.image.get(), std::round(x), std::round(y));
+    if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
+    else cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+void ShapeCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed != frame_) it = entries_.erase(it);
+        else ++it;
+    }
+    seenBefore_ = std::move(seen_);
+    seen_.clear();
+    ++frame_;
+}
+
+} // namespace render
