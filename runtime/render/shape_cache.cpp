@@ -19,7 +19,17 @@ bool ShapeCache::paint(cairo_t* cr, const std::shared_ptr<const rt::ShapeGeometr
                        int outH) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    const Key key{g.get(), m.xx, m.yy};
+    double maxStroke = 0;
+    for (const auto& p : g->paths)
+        if (p.stroke.visible()) maxStroke = std::max(maxStroke, p.strokeWidth);
+    // Stroke widths are outside the path's bounds; a pixel more for smoothing.
+    const rt::Rect b = g->bounds.inflated(maxStroke / 2 + 1);
+    if (b.empty()) return false;
+    double x = b.left, y = b.top;
+    cairo_user_to_device(cr, &x, &y);
+    const double ix = std::floor(x), iy = std::floor(y);
+    const int fx = int(std::lround((x - ix) * 8)), fy = int(std::lround((y - iy) * 8));
+    const Key key{g.get(), m.xx, m.yy, fx, fy};
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.alive.lock() != g) {
         entries_.erase(it);
@@ -28,20 +38,14 @@ bool ShapeCache::paint(cairo_t* cr, const std::shared_ptr<const rt::ShapeGeometr
     if (it == entries_.end()) {
         seen_.insert(key);
         if (!seenBefore_.count(key)) return false;
-        // Stroke widths are inside the bounds; a pixel more for smoothing.
-        double maxStroke = 0;
-        for (const auto& p : g->paths)
-            if (p.stroke.visible()) maxStroke = std::max(maxStroke, p.strokeWidth);
-        const rt::Rect b = g->bounds.inflated(maxStroke / 2 + 1);
-        const int w = int(std::ceil(b.width() * m.xx)), h = int(std::ceil(b.height() * m.yy));
-        if (b.empty() || w <= 0 || h <= 0 || w > 2 * outW || h > 2 * outH) return false;
+        const int w = int(std::ceil(b.width() * m.xx)) + 1, h = int(std::ceil(b.height() * m.yy)) + 1;
+        if (w <= 0 || h <= 0 || w > 2 * outW || h > 2 * outH) return false;
         Entry e;
         e.alive = g;
-        e.left = b.left;
-        e.top = b.top;
         SurfacePtr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
         {
             ContextPtr icr(cairo_create(argb.get()));
+            cairo_translate(icr.get(), fx / 8.0, fy / 8.0);
             cairo_scale(icr.get(), m.xx, m.yy);
             cairo_translate(icr.get(), -b.left, -b.top);
             paintShape(icr.get(), *g, 1);
@@ -50,9 +54,9 @@ bool ShapeCache::paint(cairo_t* cr, const std::shared_ptr<const rt::ShapeGeometr
         const unsigned char* px = cairo_image_surface_get_data(argb.get());
         const int stride = cairo_image_surface_get_stride(argb.get());
         bool opaque = true;
-        for (int y = 0; y < h && opaque; ++y)
-            for (int x = 0; x < w; ++x)
-                if (px[y * stride + x * 4 + 3] != 0xFF) {  // little-endian ARGB: alpha is the 4th byte
+        for (int row = 0; row < h && opaque; ++row)
+            for (int col = 0; col < w; ++col)
+                if (px[row * stride + col * 4 + 3] != 0xFF) {  // little-endian ARGB: alpha is the 4th byte
                     opaque = false;
                     break;
                 }
@@ -69,11 +73,9 @@ bool ShapeCache::paint(cairo_t* cr, const std::shared_ptr<const rt::ShapeGeometr
     }
     Entry& e = it->second;
     e.lastUsed = frame_;
-    double x = e.left, y = e.top;
-    cairo_user_to_device(cr, &x, &y);
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.image.get(), std::round(x), std::round(y));
+    cairo_set_source_surface(cr, e.image.get(), ix, iy);
     if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
     else cairo_paint(cr);
     cairo_restore(cr);

@@ -27,10 +27,10 @@ private:
     struct Entry {
         std::weak_ptr<const rt::ShapeGeometry> alive;
         SurfacePtr image;  // RGB24 when every pixel is opaque: painted as a plain copy
-        double left = 0, top = 0;  // the image's origin in the shape's own coordinates, at this scale
         uint64_t lastUsed = 0;
     };
-    using Key = std::tuple<const rt::ShapeGeometry*, double, double>;
+    // The drawing, its scale, and where it falls within a pixel (in eighths).
+    using Key = std::tuple<const rt::ShapeGeometry*, double, double, int, int>;
     std::map<Key, Entry> entries_;
     std::set<Key> seen_, seenBefore_;
     uint64_t frame_ = 0;

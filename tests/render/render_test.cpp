@@ -170,7 +170,7 @@ TEST_F(RenderTest, GradientShapesKeptAsImagesLookTheSame) {
     render::Renderer fresh;
     scene::Frame vectors(fresh, stage, 1920, 1080);
     scene::Frame second(renderer, stage, 1920, 1080), kept(renderer, stage, 1920, 1080), again(renderer, stage, 1920, 1080);
-    EXPECT_LT(kept.differences(vectors, 40), 200);  // at most a half-pixel shift at the rim
+    EXPECT_LT(kept.differences(vectors, 24), 50);  // placed to an eighth of a pixel
     EXPECT_EQ(kept.differences(vectors, 100), 0);
     EXPECT_TRUE(again.same(kept));
 }
