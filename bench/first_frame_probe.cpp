@@ -33,6 +33,15 @@ long residentKb(pid_t pid) {
     return -1;
 }
 
+// Within a few steps of the colour on each channel (gradients, smoothing).
+bool like(unsigned long a, unsigned long b) {
+    for (int s = 0; s < 24; s += 8) {
+        const long d = long((a >> s) & 0xFF) - long((b >> s) & 0xFF);
+        if (d < -8 || d > 8) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,7 +70,7 @@ int main(int argc, char** argv) {
         if (ms > 10000) break;
         const unsigned long p = pixelAt(d, x, y);
         if (first < 0 && p != 0) first = ms;
-        if (p == want) shown = ms;
+        if (like(p, want)) shown = ms;
         if (waitpid(pid, nullptr, WNOHANG) == pid) break;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }

@@ -33,7 +33,7 @@ for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 for i in $(seq "$runs"); do
   "$build/bench/first_frame_probe" 960 60 DDDDDD "$work/bin/pinyin-course" >>"$work/host.txt" || true
   sleep 0.3
-  "$build/bench/first_frame_probe" 960 1020 FFD00F "$work/bin/pinyin-course" >>"$work/cover.txt" || true
+  "$build/bench/first_frame_probe" 960 1020 FFCE06 "$work/bin/pinyin-course" >>"$work/cover.txt" || true
   sleep 0.3
 done
 median() { sort -n | awk '{v[NR]=$1} END{print v[int((NR+1)/2)]}'; }
