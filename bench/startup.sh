@@ -26,7 +26,8 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 openbox >/dev/null 2>&1 &
 wm=$!
-for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for i in $(seq 200); do xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break; sleep 0.1; done
+sleep 0.3
 
 # The pixel at stage (640, 40) is the host's backdrop (#dddddd) from the first frame on;
 # stage (640, 640) turns the cover's yellow when the cover is shown.

@@ -6,7 +6,17 @@
 set -u
 binary=$1 fixture=$2 fonts=$3 shots=$4
 W=1600 H=900   # the stage scales by 1.25, with no border
-fail() { echo "FAIL: $*"; [ -f "$work/out.txt" ] && sed 's/^/  program: /' "$work/out.txt"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${app:-}" ]; then
+    if kill -0 "$app" 2>/dev/null; then
+      echo "  the program is running"
+      command -v gdb >/dev/null && gdb -p "$app" -batch -ex "thread apply all bt 8" 2>/dev/null | grep '^#' | head -40
+    else wait "$app"; echo "  the program ended with status $?"; app=""; fi
+  fi
+  [ -f "$work/out.txt" ] && grep -v '^ALSA lib' "$work/out.txt" | sed 's/^/  program: /'
+  exit 1
+}
 work=$(mktemp -d)
 mkdir -p "$shots"
 cleanup() {
@@ -32,7 +42,10 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 openbox >"$work/wm.log" 2>&1 &
 wm=$!
-for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# openbox names its theme on the root window last, once it manages windows;
+# a window mapped before that misses full screen, as on a desktop with no window manager.
+for i in $(seq 200); do xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break; sleep 0.1; done
+sleep 0.3
 
 shot() { import -window root "$shots/$1.png" || fail "no screenshot"; }
 # pixel NAME X Y: the colour at screen pixel X,Y of the screenshot, as RRGGBB
