@@ -8,9 +8,9 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$src/build}" && pwd)
 runs=${2:-11}
 work=$(mktemp -d)
+. "$src/tests/e2e/xsession.sh"
 cleanup() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  xsession_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,15 +19,7 @@ cp "$build/app/pinyin-course" "$work/bin/"
 cp -R "$src/tests/e2e/fixture-content/." "$work/share/pinyin-course/content/"
 [ -d "$build/content-fonts" ] && cp -R "$build/content-fonts" "$work/share/pinyin-course/content/fonts"
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >/dev/null 2>&1 &
-wm=$!
-for i in $(seq 200); do xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break; sleep 0.1; done
-sleep 0.3
+xsession_start 1920 1080 "$work"
 
 # The pixel at stage (640, 40) is the host's backdrop (#dddddd) from the first frame on;
 # stage (640, 640) turns the cover's yellow when the cover is shown.

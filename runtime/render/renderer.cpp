@@ -191,6 +191,25 @@ void Renderer::drawPicture(cairo_t* cr, const rt::PictureObject& pic, double alp
     cairo_restore(cr);
 }
 
+// Parts that overlap must fade as one picture: draw them opaque into a group
+// clipped to the object's box, then paint the group faded.
+void Renderer::fadeAsOne(cairo_t* cr, const rt::DisplayObject& obj, double alpha, const std::function<void()>& draw) {
+    int box[4];
+    if (!deviceBox(cr, obj, 2, box)) return;
+    cairo_save(cr);
+    cairo_matrix_t here;
+    cairo_get_matrix(cr, &here);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &here);
+    cairo_push_group(cr);
+    draw();
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 void Renderer::drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
     switch (obj.kind()) {
     case rt::ObjectKind::Shape: {
@@ -203,24 +222,8 @@ void Renderer::drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alp
                 shapes_.paint(cr, shapeObj.geometryPtr(), alpha, view_.width, view_.height))
                 return;
         }
-        if (alpha < 1 && shape.paths.size() > 1) {
-            int box[4];
-            if (!deviceBox(cr, obj, 2, box)) return;
-            cairo_save(cr);
-            cairo_matrix_t here;
-            cairo_get_matrix(cr, &here);
-            cairo_identity_matrix(cr);
-            cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
-            cairo_clip(cr);
-            cairo_set_matrix(cr, &here);
-            cairo_push_group(cr);
-            paintShape(cr, shape, 1);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, alpha);
-            cairo_restore(cr);
-        } else {
-            paintShape(cr, shape, alpha);
-        }
+        if (alpha < 1 && shape.paths.size() > 1) fadeAsOne(cr, obj, alpha, [&] { paintShape(cr, shape, 1); });
+        else paintShape(cr, shape, alpha);
         return;
     }
     case rt::ObjectKind::Picture: drawPicture(cr, static_cast<const rt::PictureObject&>(obj), alpha); return;
@@ -241,25 +244,8 @@ void Renderer::drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alp
     case rt::ObjectKind::Slot:
     case rt::ObjectKind::Stage: {
         const auto& c = static_cast<const rt::Container&>(obj);
-        if (alpha < 1 && shownChildren(c) > 1) {
-            // Children that overlap must fade as one picture.
-            int box[4];
-            if (!deviceBox(cr, obj, 2, box)) return;
-            cairo_save(cr);
-            cairo_matrix_t here;
-            cairo_get_matrix(cr, &here);
-            cairo_identity_matrix(cr);
-            cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
-            cairo_clip(cr);
-            cairo_set_matrix(cr, &here);
-            cairo_push_group(cr);
-            drawChildren(cr, c, 1);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, alpha);
-            cairo_restore(cr);
-        } else {
-            drawChildren(cr, c, alpha);
-        }
+        if (alpha < 1 && shownChildren(c) > 1) fadeAsOne(cr, obj, alpha, [&] { drawChildren(cr, c, 1); });
+        else drawChildren(cr, c, alpha);
         return;
     }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Draws the display tree with Cairo: shapes, pictures, texts, alpha, masks,
 // glows, drawing layers and buttons in their pointer state.
 #include <cairo.h>
@@ -30,6 +31,7 @@ private:
     void drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alpha);
     void drawGlowing(cairo_t* cr, const rt::DisplayObject& obj, double alpha);
     void drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alpha);
+    void fadeAsOne(cairo_t* cr, const rt::DisplayObject& obj, double alpha, const std::function<void()>& draw);
     void drawChildren(cairo_t* cr, const rt::Container& c, double alpha);
     void drawChild(cairo_t* cr, const rt::DisplayObject& child, double alpha);
     void drawPicture(cairo_t* cr, const rt::PictureObject& pic, double alpha);

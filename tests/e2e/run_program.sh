@@ -19,10 +19,10 @@ fail() {
 }
 work=$(mktemp -d)
 mkdir -p "$shots"
+. "$(dirname "$0")/xsession.sh"
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  xsession_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,19 +33,7 @@ cp "$binary" "$work/tree/bin/pinyin-course"
 cp -R "$fixture/." "$work/tree/share/pinyin-course/content/"
 [ -d "$fonts" ] && cp -R "$fonts" "$work/tree/share/pinyin-course/content/fonts"
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-# openbox names its theme on the root window last, once it manages windows;
-# a window mapped before that misses full screen, as on a desktop with no window manager.
-for i in $(seq 200); do xprop -root _OB_THEME 2>/dev/null | grep -q '=' && break; sleep 0.1; done
-sleep 0.3
+xsession_start "$W" "$H" "$work" || fail "Xvfb did not start"
 
 shot() { import -window root "$shots/$1.png" || fail "no screenshot"; }
 # pixel NAME X Y: the colour at screen pixel X,Y of the screenshot, as RRGGBB
@@ -61,11 +49,7 @@ wait_colour() {
   fail "$1: pixel $2,$3 is $(pixel "$1" "$2" "$3"), expected $4"
 }
 # geometry: x y width height of the program's window
-geometry() {
-  id=$(xdotool search --pid "$app" --onlyvisible 2>/dev/null | head -1)
-  [ -n "$id" ] || { echo "none"; return; }
-  xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
+geometry() { window_geometry "$app"; }
 # wait_geometry "X Y W H" WHY (a shell pattern: the frame of a normal window is the window manager's)
 wait_geometry() {
   for i in $(seq 50); do

@@ -12,12 +12,12 @@ BUILD=$(cd "${1:-$SRC/build}" && pwd)
 WORK=$(mktemp -d)
 SHOTS=${E2E_SHOTS:-$WORK/shots}
 mkdir -p "$SHOTS"
-DISPLAY_NUM=${E2E_DISPLAY:-$((90 + RANDOM % 100))}
-export DISPLAY=:$DISPLAY_NUM
+. "$SRC/tests/e2e/xsession.sh"
 PIDS=()
 
 cleanup() {
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    xsession_stop
     wait 2>/dev/null || true
     if [ -z "${E2E_SHOTS:-}" ] && [ -z "${KEEP:-}" ]; then rm -rf "$WORK"; fi
 }
@@ -44,13 +44,7 @@ if [ ! -f "$CONTENT/Menu/lession5/jy1.json" ]; then
 fi
 
 # --- display -------------------------------------------------------------------
-Xvfb "$DISPLAY" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-PIDS+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-openbox >/dev/null 2>&1 &
-PIDS+=($!)
-sleep 1
+xsession_start 1280 720 "$WORK" || fail "Xvfb did not start"
 
 # SDL needs no sound card here.
 SDL_AUDIODRIVER=dummy "$WORK/inst/bin/pinyin-course" >"$WORK/stdout" 2>"$WORK/stderr" &
@@ -68,10 +62,7 @@ done
 
 # --- helpers -------------------------------------------------------------------
 # Window geometry on the screen: X Y W H.
-geometry() {
-    xwininfo -id "$WID" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
+geometry() { window_geometry "$APP"; }
 # A stage point (1280 x 720, letterboxed in the window) as a screen point.
 to_screen() {
     read -r gx gy gw gh < <(geometry)
