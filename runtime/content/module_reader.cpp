@@ -1,5 +1,6 @@
 #include "runtime/content/module_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -59,12 +60,36 @@ public:
         return lib_;
     }
 
-    // After everything is read: every symbol and sound that is named exists.
+    // After everything is read: every symbol and sound that is named exists,
+    // and no symbol holds itself (building it would never end).
     void checkReferences() {
         for (const auto& [symbol, where] : symbolRefs_)
             if (!lib_->symbol(symbol)) fail(where, "unknown symbol \"" + symbol + "\"");
         for (const auto& [sound, where] : soundRefs_)
             if (!lib_->sound(sound)) fail(where, "unknown sound \"" + sound + "\"");
+        std::map<std::string, int> state;  // 1 being visited, 2 done
+        for (const auto& [name, def] : lib_->ownSymbols()) visit(name, state);
+    }
+
+    void visit(const std::string& name, std::map<std::string, int>& state) {
+        auto own = lib_->ownSymbols().find(name);
+        if (own == lib_->ownSymbols().end()) return;  // imported: its own library is checked
+        int& st = state[name];
+        if (st == 2) return;
+        if (st == 1) fail(name[0] == '#' ? "/root" : "/symbols/" + name, "symbol \"" + name + "\" contains itself");
+        st = 1;
+        const rt::SymbolDef& def = *own->second;
+        auto items = [&](const std::vector<rt::PlacedItem>& list) {
+            for (const auto& it : list) visit(it.symbol, state);
+        };
+        if (def.timeline)
+            for (const auto& layer : def.timeline->layers)
+                for (const auto& key : layer.keyframes) items(key.items);
+        items(def.button.up);
+        items(def.button.over);
+        items(def.button.down);
+        items(def.button.hit);
+        state[name] = 2;
     }
 
     std::string readRoot(const json& doc) {
@@ -583,6 +608,15 @@ std::shared_ptr<const rt::Library> ModuleReader::readLibraryFile(const fs::path&
         std::lock_guard lock(mutex_);
         if (auto it = libraries_.find(key); it != libraries_.end()) return it->second;
     }
+    // The libraries being read on this thread, to stop an import cycle.
+    thread_local std::vector<fs::path> reading;
+    if (std::find(reading.begin(), reading.end(), key) != reading.end())
+        throw ContentError(root_.relative(key), "/imports", "the library imports itself");
+    reading.push_back(key);
+    struct Pop {
+        std::vector<fs::path>& r;
+        ~Pop() { r.pop_back(); }
+    } pop{reading};
     FileParser p(*this, key);
     const json doc = p.load();
     auto lib = p.library(doc, "pinyin-library/1");

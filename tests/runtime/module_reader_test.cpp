@@ -27,6 +27,8 @@ TEST(ModuleReaderTest, BadFilesGiveErrorsThatSayWhereAndWhat) {
         {"bad/escape", "bad/escape.json: /sounds/s: \"../../../../../etc/passwd\" lies outside the content folder"},
         {"bad/bad_colour", "bad/bad_colour.json: /symbols/Star/shape/0/fill: expected a colour"},
         {"bad/broken_picture", "bad/broken_picture.json: /symbols/Pic/picture: bad picture"},
+        {"bad/self_holding", "contains itself"},
+        {"bad/import_loop", "bad/loop_a.json: /imports: the library imports itself"},
         {"no-such-module", "no module at \"no-such-module\""},
         {"../etc/passwd", "not a module path"},
         {"/etc/passwd", "not a module path"},
