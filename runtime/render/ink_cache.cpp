@@ -81,22 +81,14 @@ void InkCache::redraw(Entry& e, const std::vector<Item>& now, const cairo_matrix
     e.device = device;
 }
 
-bool InkCache::paint(cairo_t* cr, const rt::VectorLayer& layer, double alpha, int w, int h) {
+const InkCache::Kept* InkCache::keep(cairo_t* cr, const rt::VectorLayer& layer, int w, int h) {
     std::vector<Item> now;
-    if (!collect(layer, rt::Matrix{}, 1, now)) return false;
+    if (!collect(layer, rt::Matrix{}, 1, now)) return nullptr;
     size_t total = 0;
     for (const auto& item : now) total += item.segments;
     if (total < kCacheFrom) {
         entries_.erase(&layer);
-        for (const auto& item : now) {
-            if (item.segments == 0) continue;
-            cairo_save(cr);
-            cairo_matrix_t local{item.place.a, item.place.b, item.place.c, item.place.d, item.place.tx, item.place.ty};
-            cairo_transform(cr, &local);
-            paintSegments(cr, item.layer->segments().data(), item.segments, item.alpha * alpha);
-            cairo_restore(cr);
-        }
-        return true;
+        return nullptr;
     }
     cairo_matrix_t device;
     cairo_get_matrix(cr, &device);
@@ -114,21 +106,35 @@ bool InkCache::paint(cairo_t* cr, const rt::VectorLayer& layer, double alpha, in
     }
     e.items = std::move(now);
     e.lastUsed = frame_;
+    // A pixel more for smoothing; most of the image is empty.
+    e.kept = Kept{e.image.get(), deviceBox(cr, layer.localBounds(), 1, w, h)};
+    return &e.kept;
+}
 
-    cairo_save(cr);
-    // Paint only where there is ink: most of the image is empty.
-    const rt::Rect box = layer.localBounds();
-    if (box.empty()) {
+bool InkCache::paint(cairo_t* cr, const rt::VectorLayer& layer, double alpha, int w, int h) {
+    if (const Kept* kept = keep(cr, layer, w, h)) {
+        if (kept->box.empty()) return true;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        // Whole pixels: a plain blend, no clip coverage to work out.
+        cairo_rectangle(cr, kept->box.x0, kept->box.y0, kept->box.width(), kept->box.height());
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, kept->image, 0, 0);
+        if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
+        else cairo_paint(cr);
         cairo_restore(cr);
         return true;
     }
-    cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
-    cairo_identity_matrix(cr);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, e.image.get(), 0, 0);
-    if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
-    else cairo_paint(cr);
-    cairo_restore(cr);
+    std::vector<Item> now;
+    if (!collect(layer, rt::Matrix{}, 1, now)) return false;
+    for (const auto& item : now) {
+        if (item.segments == 0) continue;
+        cairo_save(cr);
+        cairo_matrix_t local{item.place.a, item.place.b, item.place.c, item.place.d, item.place.tx, item.place.ty};
+        cairo_transform(cr, &local);
+        paintSegments(cr, item.layer->segments().data(), item.segments, item.alpha * alpha);
+        cairo_restore(cr);
+    }
     return true;
 }
 

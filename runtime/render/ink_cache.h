@@ -12,6 +12,7 @@
 
 #include "runtime/core/geometry.h"
 #include "runtime/core/vector_layer.h"
+#include "runtime/render/device_box.h"
 #include "runtime/render/surface.h"
 
 namespace render {
@@ -25,6 +26,15 @@ public:
     // layer's placement on a w x h output. Returns false when the layer holds
     // something other than plain drawing layers; the caller then draws it.
     bool paint(cairo_t* cr, const rt::VectorLayer& layer, double alpha, int w, int h);
+
+    // A layer's image in output pixels, and the whole pixels its ink can touch.
+    struct Kept {
+        cairo_surface_t* image = nullptr;
+        DeviceBox box;
+    };
+    // Brings the layer's image up to date, as paint does, without painting it.
+    // Null when the layer is drawn as vectors (or by the caller) instead.
+    const Kept* keep(cairo_t* cr, const rt::VectorLayer& layer, int w, int h);
     // Forgets the images of layers not drawn since the last call.
     void endFrame();
 
@@ -43,6 +53,7 @@ private:
     struct Entry {
         std::weak_ptr<const rt::DisplayObject> alive;
         SurfacePtr image;
+        Kept kept;
         int w = 0, h = 0;
         cairo_matrix_t device{};
         std::vector<Item> items;

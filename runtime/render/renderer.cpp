@@ -8,6 +8,7 @@
 #include "runtime/core/shape.h"
 #include "runtime/core/text_field.h"
 #include "runtime/core/vector_layer.h"
+#include "runtime/render/device_box.h"
 #include "runtime/render/glow.h"
 #include "runtime/render/paint.h"
 #include "runtime/render/surface.h"
@@ -76,25 +77,6 @@ void Renderer::drawObject(cairo_t* cr, const rt::DisplayObject& obj, double alph
     else drawContent(cr, obj, a);
 }
 
-bool Renderer::deviceBox(cairo_t* cr, const rt::DisplayObject& obj, double grow, int box[4]) const {
-    const rt::Rect r = obj.localBounds();
-    if (r.empty()) return false;
-    double xs[4] = {r.left, r.right, r.right, r.left}, ys[4] = {r.top, r.top, r.bottom, r.bottom};
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        x0 = std::min(x0, xs[i]);
-        y0 = std::min(y0, ys[i]);
-        x1 = std::max(x1, xs[i]);
-        y1 = std::max(y1, ys[i]);
-    }
-    box[0] = std::max(0, int(std::floor(x0 - grow)));
-    box[1] = std::max(0, int(std::floor(y0 - grow)));
-    box[2] = std::min(view_.width, int(std::ceil(x1 + grow)));
-    box[3] = std::min(view_.height, int(std::ceil(y1 + grow)));
-    return box[2] > box[0] && box[3] > box[1];
-}
-
 void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
     const rt::DisplayObject& mask = *obj.mask();
     cairo_matrix_t here;
@@ -108,16 +90,38 @@ void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alph
     }
     cairo_save(cr);
     cairo_set_matrix(cr, &maskPlace);
-    int box[4];
-    if (!deviceBox(cr, mask, 1, box)) {
+    const DeviceBox box = deviceBox(cr, mask.localBounds(), 1, view_.width, view_.height);
+    if (box.empty()) {
         cairo_restore(cr);
         return;  // an empty mask lets nothing show
     }
     cairo_identity_matrix(cr);
-    cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
     cairo_clip(cr);
 
     cairo_set_matrix(cr, &here);
+    if (obj.kind() == rt::ObjectKind::Layer && !obj.glow() && alpha >= 1) {
+        // Kept ink goes straight through the mask: no group to clear and fill.
+        if (const InkCache::Kept* kept = ink_.keep(cr, static_cast<const rt::VectorLayer&>(obj), view_.width,
+                                                   view_.height)) {
+            const DeviceBox shown = kept->box.meet(box);
+            if (!shown.empty()) {
+                cairo_identity_matrix(cr);
+                cairo_rectangle(cr, shown.x0, shown.y0, shown.width(), shown.height());
+                cairo_clip(cr);
+                cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+                cairo_set_matrix(cr, &maskPlace);
+                drawContent(cr, mask, 1);
+                cairo_pattern_t* coverage = cairo_pop_group(cr);
+                cairo_identity_matrix(cr);
+                cairo_set_source_surface(cr, kept->image, 0, 0);
+                cairo_mask(cr, coverage);
+                cairo_pattern_destroy(coverage);
+            }
+            cairo_restore(cr);
+            return;
+        }
+    }
     cairo_push_group(cr);
     if (obj.glow()) drawGlowing(cr, obj, alpha);
     else drawContent(cr, obj, alpha);
@@ -141,13 +145,13 @@ void Renderer::drawGlowing(cairo_t* cr, const rt::DisplayObject& obj, double alp
     cairo_get_matrix(cr, &here);
     const double sx = std::hypot(here.xx, here.yx), sy = std::hypot(here.xy, here.yy);
     const double reach = (std::max(glow.blurX * sx, glow.blurY * sy) / 2 + 1) * std::max(1, glow.quality);
-    int box[4];
-    if (!deviceBox(cr, obj, reach, box)) return;
-    const int w = box[2] - box[0], h = box[3] - box[1];
+    const DeviceBox box = deviceBox(cr, obj.localBounds(), reach, view_.width, view_.height);
+    if (box.empty()) return;
+    const int w = box.width(), h = box.height();
     SurfacePtr drawing(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     {
         ContextPtr dcr(cairo_create(drawing.get()));
-        cairo_translate(dcr.get(), -box[0], -box[1]);
+        cairo_translate(dcr.get(), -box.x0, -box.y0);
         cairo_transform(dcr.get(), &here);
         drawContent(dcr.get(), obj, alpha);
     }
@@ -155,8 +159,8 @@ void Renderer::drawGlowing(cairo_t* cr, const rt::DisplayObject& obj, double alp
     cairo_save(cr);
     cairo_identity_matrix(cr);
     setSourceColor(cr, glow.color);  // the drawing, and so its coverage, has the alpha already
-    cairo_mask_surface(cr, glows_.coverage(obj, drawing.get(), glow, sx, sy), box[0], box[1]);
-    cairo_set_source_surface(cr, drawing.get(), box[0], box[1]);
+    cairo_mask_surface(cr, glows_.coverage(obj, drawing.get(), glow, sx, sy), box.x0, box.y0);
+    cairo_set_source_surface(cr, drawing.get(), box.x0, box.y0);
     cairo_paint(cr);
     cairo_restore(cr);
 }
@@ -194,13 +198,13 @@ void Renderer::drawPicture(cairo_t* cr, const rt::PictureObject& pic, double alp
 // Parts that overlap must fade as one picture: draw them opaque into a group
 // clipped to the object's box, then paint the group faded.
 void Renderer::fadeAsOne(cairo_t* cr, const rt::DisplayObject& obj, double alpha, const std::function<void()>& draw) {
-    int box[4];
-    if (!deviceBox(cr, obj, 2, box)) return;
+    const DeviceBox box = deviceBox(cr, obj.localBounds(), 2, view_.width, view_.height);
+    if (box.empty()) return;
     cairo_save(cr);
     cairo_matrix_t here;
     cairo_get_matrix(cr, &here);
     cairo_identity_matrix(cr);
-    cairo_rectangle(cr, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
     cairo_clip(cr);
     cairo_set_matrix(cr, &here);
     cairo_push_group(cr);

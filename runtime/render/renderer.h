@@ -35,8 +35,6 @@ private:
     void drawChildren(cairo_t* cr, const rt::Container& c, double alpha);
     void drawChild(cairo_t* cr, const rt::DisplayObject& child, double alpha);
     void drawPicture(cairo_t* cr, const rt::PictureObject& pic, double alpha);
-    // The object's box on the output, in whole pixels, cut to the output.
-    bool deviceBox(cairo_t* cr, const rt::DisplayObject& obj, double grow, int box[4]) const;
 
     PictureCache pictures_;
     TextPainter text_;

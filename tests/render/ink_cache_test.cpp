@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "runtime/core/clip.h"
 #include "scene.h"
 
 namespace {
@@ -78,6 +79,39 @@ TEST_F(InkTest, InkAddedBelowNewerInkKeepsTheOrder) {
     older->lineTo(130, 110);  // lies under the blue stroke
     scene::Frame g(kept, stage, 960, 540);
     expectLikeFresh("older stroke grown");
+}
+
+// The kept image goes through the mask on its own, not via a group: its ink
+// must land where a full redraw and plain vectors put it, and only in the mask.
+TEST_F(InkTest, MaskedKeptInkLandsWhereVectorsDo) {
+    auto mask = scene::circle(400, 270, 170, 0x00C000);
+    stage.addChild(mask);
+    canvas->setMask(mask.get());
+    canvas->setPosition(30, 20);
+    auto s = stroke(120, 200, 150, 0xFF0000, 9);  // starts outside the circle
+    scene::Frame first(kept, stage, 960, 540);
+    const auto redraws = kept.ink().fullRedraws();
+    for (int i = 0; i < 40; ++i) {
+        s->lineTo(560 - i * 8, 300 + std::sin(i) * 150);  // in and out across the mask's edge
+        scene::Frame step(kept, stage, 960, 540);
+    }
+    EXPECT_EQ(kept.ink().fullRedraws(), redraws);
+
+    render::Renderer fresh, vectors;
+    scene::Frame a(kept, stage, 960, 540), b(fresh, stage, 960, 540);
+    s->addChild(rt::Clip::empty());  // not a drawing layer: the ink is drawn as vectors, not kept
+    scene::Frame c(vectors, stage, 960, 540);
+    EXPECT_EQ(vectors.ink().fullRedraws(), 0u);
+    a.save("masked_ink_kept.png");
+    b.save("masked_ink_fresh.png");
+    c.save("masked_ink_vectors.png");
+    EXPECT_TRUE(b.same(c));  // a full redraw of the image is the vectors, pixel for pixel
+    const int ink = c.countUnlike(0xFFFFFF, 0, 0, 960, 540);
+    EXPECT_GT(ink, 2000);
+    EXPECT_EQ(a.differences(c, 100), 0);
+    EXPECT_LT(a.differences(c, 8), ink / 20 + 1) << " of " << ink;
+    // The circle lies at 172..428 x 75..330 on the 0.75 output.
+    EXPECT_EQ(a.countUnlike(0xFFFFFF, 0, 0, 960, 540), a.countUnlike(0xFFFFFF, 170, 73, 431, 333));
 }
 
 } // namespace
