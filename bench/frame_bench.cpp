@@ -29,6 +29,8 @@ void composeBusyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(cairo_image_surface_get_data(target.get()));
     }
     state.counters["ink"] = double(scene.segments);
+    state.counters["ink_redraws"] = double(renderer.ink().fullRedraws());
+    state.counters["masked_redos"] = double(renderer.maskedInk().fullProducts());
 }
 BENCHMARK(composeBusyFrame)->Name("ComposeBusyFrame1080p/ink")->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,6 +9,10 @@ DeviceBox DeviceBox::meet(const DeviceBox& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
 
+DeviceBox DeviceBox::join(const DeviceBox& o) const {
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
 DeviceBox deviceBox(cairo_t* cr, const rt::Rect& r, double grow, int w, int h) {
     if (r.empty()) return {};
     double xs[4] = {r.left, r.right, r.right, r.left}, ys[4] = {r.top, r.top, r.bottom, r.bottom};

@@ -12,6 +12,7 @@ struct DeviceBox {
     int width() const { return x1 - x0; }
     int height() const { return y1 - y0; }
     DeviceBox meet(const DeviceBox& o) const;
+    DeviceBox join(const DeviceBox& o) const;
 };
 
 // The whole pixels `r` touches under cr's matrix, grown by `grow` pixels and

@@ -1,5 +1,7 @@
 #include "runtime/render/ink_cache.h"
 
+#include <algorithm>
+
 #include "runtime/render/paint.h"
 
 namespace render {
@@ -59,11 +61,19 @@ bool InkCache::canAppend(const Entry& e, const std::vector<Item>& now, const cai
     return true;
 }
 
-void InkCache::drawNew(cairo_t* cr, const cairo_matrix_t& device, const Item& item, size_t from) {
+DeviceBox InkCache::drawNew(cairo_t* cr, const cairo_matrix_t& device, const Item& item, size_t from, int w, int h) {
     const auto& segs = item.layer->segments();
-    if (from >= segs.size()) return;
+    if (from >= segs.size()) return {};
     applyPlace(cr, device, item.place);
     paintSegments(cr, segs.data() + from, segs.size() - from, item.alpha);
+    rt::Rect r;
+    double widest = 0;
+    for (size_t i = from; i < segs.size(); ++i) {
+        r.include(segs[i].from);
+        r.include(segs[i].to);
+        widest = std::max(widest, segs[i].style.width);
+    }
+    return deviceBox(cr, r.inflated(widest / 2), 1, w, h);
 }
 
 void InkCache::redraw(Entry& e, const std::vector<Item>& now, const cairo_matrix_t& device, int w, int h) {
@@ -77,7 +87,7 @@ void InkCache::redraw(Entry& e, const std::vector<Item>& now, const cairo_matrix
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-    for (const auto& item : now) drawNew(cr.get(), device, item, 0);
+    for (const auto& item : now) drawNew(cr.get(), device, item, 0, w, h);
     e.device = device;
 }
 
@@ -97,17 +107,29 @@ const InkCache::Kept* InkCache::keep(cairo_t* cr, const rt::VectorLayer& layer, 
         e = Entry{};
         e.alive = layer.weak_from_this();
     }
+    DeviceBox changed;
     if (canAppend(e, now, device, w, h)) {
         ContextPtr icr(cairo_create(e.image.get()));
-        for (size_t i = 0; i < now.size(); ++i)
-            drawNew(icr.get(), device, now[i], i < e.items.size() ? e.items[i].segments : 0);
+        for (size_t i = 0; i < now.size(); ++i) {
+            const DeviceBox b =
+                drawNew(icr.get(), device, now[i], i < e.items.size() ? e.items[i].segments : 0, w, h);
+            if (!b.empty()) changed = changed.empty() ? b : changed.join(b);
+        }
     } else {
         redraw(e, now, device, w, h);
+        changed = DeviceBox{0, 0, w, h};
     }
     e.items = std::move(now);
     e.lastUsed = frame_;
     // A pixel more for smoothing; most of the image is empty.
-    e.kept = Kept{e.image.get(), deviceBox(cr, layer.localBounds(), 1, w, h)};
+    const uint64_t before = e.kept.serial;
+    e.kept.image = e.image.get();
+    e.kept.box = deviceBox(cr, layer.localBounds(), 1, w, h);
+    if (!changed.empty()) {
+        e.kept.before = before;
+        e.kept.serial = ++serial_;
+        e.kept.changed = changed;
+    }
     return &e.kept;
 }
 

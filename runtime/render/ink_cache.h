@@ -31,6 +31,10 @@ public:
     struct Kept {
         cairo_surface_t* image = nullptr;
         DeviceBox box;
+        // Each change to any image gets a new serial. `changed` holds the
+        // pixels this one touched (all of the image after a full redraw).
+        uint64_t serial = 0, before = 0;
+        DeviceBox changed;
     };
     // Brings the layer's image up to date, as paint does, without painting it.
     // Null when the layer is drawn as vectors (or by the caller) instead.
@@ -62,11 +66,13 @@ private:
     static bool collect(const rt::VectorLayer& layer, const rt::Matrix& place, double alpha, std::vector<Item>& out);
     static bool canAppend(const Entry& e, const std::vector<Item>& now, const cairo_matrix_t& device, int w, int h);
     void redraw(Entry& e, const std::vector<Item>& now, const cairo_matrix_t& device, int w, int h);
-    static void drawNew(cairo_t* cr, const cairo_matrix_t& device, const Item& item, size_t from);
+    // Draws the item's segments from `from` on; returns the pixels they touch.
+    static DeviceBox drawNew(cairo_t* cr, const cairo_matrix_t& device, const Item& item, size_t from, int w, int h);
 
     std::map<const rt::VectorLayer*, Entry> entries_;
     uint64_t frame_ = 0;
     uint64_t fullRedraws_ = 0;
+    uint64_t serial_ = 0;
 };
 
 } // namespace render

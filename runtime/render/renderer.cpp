@@ -52,6 +52,7 @@ void Renderer::render(const rt::Stage& stage, cairo_surface_t* target) {
     pictures_.endFrame();
     text_.endFrame();
     ink_.endFrame();
+    masked_.endFrame();
     glows_.endFrame();
     shapes_.endFrame();
     cairo_surface_flush(target);
@@ -90,10 +91,16 @@ void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alph
     }
     cairo_save(cr);
     cairo_set_matrix(cr, &maskPlace);
-    const DeviceBox box = deviceBox(cr, mask.localBounds(), 1, view_.width, view_.height);
+    const DeviceBox maskBox = deviceBox(cr, mask.localBounds(), 1, view_.width, view_.height);
+    DeviceBox box = maskBox;
+    if (obj.kind() == rt::ObjectKind::Layer && !obj.glow()) {
+        // A layer draws only within its bounds: an empty one costs nothing.
+        cairo_set_matrix(cr, &here);
+        box = box.meet(deviceBox(cr, obj.localBounds(), 1, view_.width, view_.height));
+    }
     if (box.empty()) {
         cairo_restore(cr);
-        return;  // an empty mask lets nothing show
+        return;  // an empty mask lets nothing show, an empty layer shows nothing
     }
     cairo_identity_matrix(cr);
     cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
@@ -101,23 +108,14 @@ void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alph
 
     cairo_set_matrix(cr, &here);
     if (obj.kind() == rt::ObjectKind::Layer && !obj.glow() && alpha >= 1) {
-        // Kept ink goes straight through the mask: no group to clear and fill.
+        // Kept ink through the mask without a group, only where it can show.
         if (const InkCache::Kept* kept = ink_.keep(cr, static_cast<const rt::VectorLayer&>(obj), view_.width,
                                                    view_.height)) {
-            const DeviceBox shown = kept->box.meet(box);
-            if (!shown.empty()) {
-                cairo_identity_matrix(cr);
-                cairo_rectangle(cr, shown.x0, shown.y0, shown.width(), shown.height());
-                cairo_clip(cr);
-                cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-                cairo_set_matrix(cr, &maskPlace);
-                drawContent(cr, mask, 1);
-                cairo_pattern_t* coverage = cairo_pop_group(cr);
-                cairo_identity_matrix(cr);
-                cairo_set_source_surface(cr, kept->image, 0, 0);
-                cairo_mask(cr, coverage);
-                cairo_pattern_destroy(coverage);
-            }
+            // Kept over the mask's whole box, so growing ink does not redo it.
+            masked_.paint(cr, static_cast<const rt::VectorLayer&>(obj), *kept, maskBox, [&](cairo_t* mcr) {
+                cairo_set_matrix(mcr, &maskPlace);
+                drawContent(mcr, mask, 1);  // a mask's shape counts, not its alpha or visibility
+            });
             cairo_restore(cr);
             return;
         }

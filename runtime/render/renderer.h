@@ -8,6 +8,7 @@
 #include "runtime/core/stage.h"
 #include "runtime/render/glow.h"
 #include "runtime/render/ink_cache.h"
+#include "runtime/render/masked_ink.h"
 #include "runtime/render/picture_cache.h"
 #include "runtime/render/shape_cache.h"
 #include "runtime/render/text_painter.h"
@@ -22,6 +23,7 @@ public:
 
     PictureCache& pictures() { return pictures_; }
     InkCache& ink() { return ink_; }
+    const MaskedInk& maskedInk() const { return masked_; }
 
     static constexpr uint32_t kBorder = 0x101418;    // around the letterboxed stage
     static constexpr uint32_t kStageColor = 0xFFFFFF;
@@ -39,6 +41,7 @@ private:
     PictureCache pictures_;
     TextPainter text_;
     InkCache ink_;
+    MaskedInk masked_;
     GlowCache glows_;
     ShapeCache shapes_;
     Viewport view_;

@@ -91,11 +91,13 @@ TEST_F(InkTest, MaskedKeptInkLandsWhereVectorsDo) {
     auto s = stroke(120, 200, 150, 0xFF0000, 9);  // starts outside the circle
     scene::Frame first(kept, stage, 960, 540);
     const auto redraws = kept.ink().fullRedraws();
+    const auto products = kept.maskedInk().fullProducts();
     for (int i = 0; i < 40; ++i) {
         s->lineTo(560 - i * 8, 300 + std::sin(i) * 150);  // in and out across the mask's edge
         scene::Frame step(kept, stage, 960, 540);
     }
     EXPECT_EQ(kept.ink().fullRedraws(), redraws);
+    EXPECT_EQ(kept.maskedInk().fullProducts(), products);  // only new ink's pixels were redone
 
     render::Renderer fresh, vectors;
     scene::Frame a(kept, stage, 960, 540), b(fresh, stage, 960, 540);
@@ -112,6 +114,42 @@ TEST_F(InkTest, MaskedKeptInkLandsWhereVectorsDo) {
     EXPECT_LT(a.differences(c, 8), ink / 20 + 1) << " of " << ink;
     // The circle lies at 172..428 x 75..330 on the 0.75 output.
     EXPECT_EQ(a.countUnlike(0xFFFFFF, 0, 0, 960, 540), a.countUnlike(0xFFFFFF, 170, 73, 431, 333));
+}
+
+// The masked ink is kept too: a mask that moves or changes shape must show
+// at once, with the ink under it where it was.
+TEST_F(InkTest, KeptMaskedInkFollowsAMovedMask) {
+    auto mask = scene::circle(400, 270, 170, 0x00C000);
+    stage.addChild(mask);
+    canvas->setMask(mask.get());
+    stroke(120, 200, 150, 0xFF0000, 9);
+    scene::Frame first(kept, stage, 960, 540);
+    const auto products = kept.maskedInk().fullProducts();
+    mask->setPosition(100, 40);
+    scene::Frame moved(kept, stage, 960, 540);
+    EXPECT_GT(kept.maskedInk().fullProducts(), products);
+    render::Renderer fresh;
+    EXPECT_TRUE(moved.same(scene::Frame(fresh, stage, 960, 540)));
+    EXPECT_FALSE(moved.same(first));
+}
+
+TEST_F(InkTest, KeptMaskedInkFollowsAMaskReshapedWithinTheSameBox) {
+    auto mask = rt::Clip::empty();
+    auto disc = scene::circle(300, 250, 120, 0x00C000);
+    mask->addChild(scene::rect(0, 0, 4, 4, 0x00C000));  // the corners fix the mask's box
+    mask->addChild(scene::rect(796, 536, 4, 4, 0x00C000));
+    mask->addChild(disc);
+    stage.addChild(mask);
+    canvas->setMask(mask.get());
+    stroke(120, 200, 150, 0xFF0000, 9);
+    scene::Frame first(kept, stage, 960, 540);
+    const auto products = kept.maskedInk().fullProducts();
+    disc->setPosition(150, 0);
+    scene::Frame moved(kept, stage, 960, 540);
+    EXPECT_EQ(kept.maskedInk().fullProducts(), products + 1);
+    render::Renderer fresh;
+    EXPECT_TRUE(moved.same(scene::Frame(fresh, stage, 960, 540)));
+    EXPECT_FALSE(moved.same(first));
 }
 
 } // namespace
