@@ -6,6 +6,7 @@
 
 #include "runtime/render/paint.h"
 #include "runtime/render/surface.h"
+#include "runtime/render/frame_sweep.h"
 
 namespace render {
 namespace {
@@ -86,12 +87,6 @@ cairo_surface_t* GlowCache::coverage(const rt::DisplayObject& obj, cairo_surface
     return e.coverage.get();
 }
 
-void GlowCache::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed != frame_) it = entries_.erase(it);
-        else ++it;
-    }
-    ++frame_;
-}
+void GlowCache::endFrame() { sweepUnused(entries_, frame_); }
 
 } // namespace render

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/render/paint.h"
+#include "runtime/render/frame_sweep.h"
 
 namespace render {
 namespace {
@@ -161,11 +162,7 @@ bool InkCache::paint(cairo_t* cr, const rt::VectorLayer& layer, double alpha, in
 }
 
 void InkCache::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed != frame_ || it->second.alive.expired()) it = entries_.erase(it);
-        else ++it;
-    }
-    ++frame_;
+    sweepUnused(entries_, frame_, [](const auto& e) { return e.alive.expired(); });
 }
 
 } // namespace render

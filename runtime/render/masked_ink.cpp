@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "runtime/render/frame_sweep.h"
+
 namespace render {
 namespace {
 
@@ -79,11 +81,7 @@ void MaskedInk::paint(cairo_t* cr, const rt::VectorLayer& layer, const InkCache:
 }
 
 void MaskedInk::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed != frame_ || it->second.alive.expired()) it = entries_.erase(it);
-        else ++it;
-    }
-    ++frame_;
+    sweepUnused(entries_, frame_, [](const auto& e) { return e.alive.expired(); });
 }
 
 } // namespace render

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/render/paint.h"
+#include "runtime/render/frame_sweep.h"
 
 namespace render {
 
@@ -83,13 +84,9 @@ bool ShapeCache::paint(cairo_t* cr, const std::shared_ptr<const rt::ShapeGeometr
 }
 
 void ShapeCache::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed != frame_) it = entries_.erase(it);
-        else ++it;
-    }
     seenBefore_ = std::move(seen_);
     seen_.clear();
-    ++frame_;
+    sweepUnused(entries_, frame_);
 }
 
 } // namespace render

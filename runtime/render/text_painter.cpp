@@ -4,6 +4,7 @@
 
 #include "runtime/render/fonts.h"
 #include "runtime/render/paint.h"
+#include "runtime/render/frame_sweep.h"
 
 namespace render {
 namespace {
@@ -124,12 +125,6 @@ void TextPainter::paint(cairo_t* cr, const rt::TextField& field, double alpha) {
     }
 }
 
-void TextPainter::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed != frame_) it = entries_.erase(it);
-        else ++it;
-    }
-    ++frame_;
-}
+void TextPainter::endFrame() { sweepUnused(entries_, frame_); }
 
 } // namespace render
