@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 
 namespace check {
 
@@ -122,6 +123,34 @@ Rule instance(std::string name, Kind kind, Frames on) {
             r.error(m.file, name, std::string("expected ") + kindName(kind) + ", found " + got + " on frame " + listFrames(frames));
         if (!doubled.empty())
             r.error(m.file, name, "placed more than once on frame " + listFrames(doubled) + "; code finds only the first");
+    };
+}
+
+Rule instanceIn(std::string parent, std::string name, Kind kind, Frames on) {
+    return [parent = std::move(parent), name = std::move(name), kind, on](const ModuleView& m, Report& r) {
+        if (!m.root) return;
+        const int last = std::min(lastOf(*m.root, on), m.root->totalFrames);
+        std::set<std::string> checked;  // each symbol the parent is made from, once
+        for (int f = on.first; f <= last; ++f) {
+            for (const auto& p : placedOn(*m.root, parent, f)) {
+                if (!checked.insert(p.item->symbol).second) continue;
+                const rt::SymbolDef* def = m.library->symbol(p.item->symbol);
+                const std::string where = parent + "/" + name;
+                if (!def || def->kind != rt::SymbolKind::Clip || !def->timeline) {
+                    r.error(m.file, where, "\"" + parent + "\" must be a clip to hold \"" + name + "\"");
+                    continue;
+                }
+                const auto found = placedOn(*def->timeline, name, 1);
+                if (found.empty()) {
+                    r.error(m.file, where, std::string("missing: expected ") + kindName(kind) + " named \"" + name +
+                                               "\" inside \"" + parent + "\" (symbol " + def->name + ") on its frame 1");
+                    continue;
+                }
+                const rt::SymbolDef* inner = m.library->symbol(found[0].item->symbol);
+                if (inner && !matches(kind, inner->kind))
+                    r.error(m.file, where, std::string("expected ") + kindName(kind) + ", found " + kindName(inner->kind));
+            }
+        }
     };
 }
 

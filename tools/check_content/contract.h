@@ -63,6 +63,10 @@ inline constexpr Frames kAllFrames{1, 0};
 
 // A named instance of that kind on the root timeline on every frame of `on`.
 Rule instance(std::string name, Kind kind, Frames on = {});
+// A named instance of that kind inside the root's instance `parent`, on the
+// parent's own frame 1 (`txt` inside a piece, `color_mc` inside `penmc`),
+// wherever the parent is placed on the frames of `on`.
+Rule instanceIn(std::string parent, std::string name, Kind kind, Frames on = {});
 // prefix+first ... prefix+last, e.g. a1..a39.
 Rule instances(const std::string& prefix, int first, int last, Kind kind, Frames on = {});
 // The instance stays one object over the frames (its listeners and state survive).
