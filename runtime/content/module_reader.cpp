@@ -183,7 +183,7 @@ private:
 
     std::shared_ptr<const rt::PictureAsset> picture(const std::string& ref, const std::string& where) {
         const auto path = resolve(ref, where);
-        std::lock_guard lock(pictureMutex());
+        std::lock_guard lock(reader_.picturesMutex_);
         auto& cached = reader_.pictures_[path];
         if (!cached) {
             try {
@@ -194,10 +194,6 @@ private:
             }
         }
         return cached;
-    }
-    static std::mutex& pictureMutex() {
-        static std::mutex m;
-        return m;
     }
 
     // --- symbols --------------------------------------------------------------

@@ -37,6 +37,7 @@ private:
     ContentRoot root_;
     std::mutex mutex_;  // reads may run on a worker thread
     std::map<std::filesystem::path, std::shared_ptr<const rt::Library>> libraries_;
+    std::mutex picturesMutex_;  // apart from mutex_, which must not be held while a library reads its pictures
     std::map<std::filesystem::path, std::shared_ptr<const rt::PictureAsset>> pictures_;
     friend class FileParser;
 };
