@@ -76,7 +76,7 @@ int runCourse() {
     return status;
 }
 
-} // namespace
+}  // namespace
 
 int main() {
     try {

@@ -43,4 +43,4 @@ void BusyScene::addInk(size_t n) {
     for (size_t i = 0; i < n; ++i) addSegment();
 }
 
-} // namespace bench
+}  // namespace bench

@@ -21,4 +21,4 @@ struct BusyScene {
 
 void loadBenchFonts();
 
-} // namespace bench
+}  // namespace bench

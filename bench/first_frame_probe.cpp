@@ -42,7 +42,7 @@ bool like(unsigned long a, unsigned long b) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 5) {

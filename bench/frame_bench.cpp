@@ -32,8 +32,14 @@ void composeBusyFrame(benchmark::State& state) {
     state.counters["ink_redraws"] = double(renderer.ink().fullRedraws());
     state.counters["masked_redos"] = double(renderer.maskedInk().fullProducts());
 }
-BENCHMARK(composeBusyFrame)->Name("ComposeBusyFrame1080p/ink")->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(composeBusyFrame)
+    ->Name("ComposeBusyFrame1080p/ink")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Frame 1 only: the pictures drawn from SVG, the text laid out.
 void composeFirstFrame(benchmark::State& state) {
@@ -64,7 +70,8 @@ void presentBusyFrame(benchmark::State& state) {
         SDL_SetWindowSize(window.sdl(), kW, kH);
         SDL_Event e;
         for (int i = 0; i < 20; ++i) {
-            while (SDL_PollEvent(&e)) {}
+            while (SDL_PollEvent(&e)) {
+            }
             SDL_Delay(10);
         }
         render::Renderer renderer;
@@ -81,9 +88,13 @@ void presentBusyFrame(benchmark::State& state) {
     }
     SDL_Quit();
 }
-BENCHMARK(presentBusyFrame)->Name("PresentBusyFrame1080p/ink")->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(presentBusyFrame)
+    ->Name("PresentBusyFrame1080p/ink")
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

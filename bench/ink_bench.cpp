@@ -51,4 +51,4 @@ void redrawAll(benchmark::State& state) {
 }
 BENCHMARK(redrawAll)->Name("RedrawAllInk/ink")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -57,4 +57,4 @@ void readAndBuild(benchmark::State& state) {
 }
 BENCHMARK(readAndBuild)->Name("ReadAndBuildLargestModule")->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

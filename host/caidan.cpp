@@ -20,6 +20,8 @@ void Caidan::aFun(rt::Event& e) {
     host.neirongLoader();
 }
 
-void Caidan::backF(rt::Event&) { hostOf(*this).ldF(); }
+void Caidan::backF(rt::Event&) {
+    hostOf(*this).ldF();
+}
 
-} // namespace course
+}  // namespace course

@@ -20,4 +20,4 @@ public:
     std::int32_t neirongIndex = 0;  // the activity clicked last
 };
 
-} // namespace course
+}  // namespace course

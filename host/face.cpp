@@ -8,6 +8,8 @@ void Face::attach() {
     root().addFrameScript(1, [this] { on(get("_menu"), rt::EventType::Click, "aFun", &Face::aFun); });
 }
 
-void Face::aFun(rt::Event&) { hostOf(*this).menuLoader(); }
+void Face::aFun(rt::Event&) {
+    hostOf(*this).menuLoader();
+}
 
-} // namespace course
+}  // namespace course

@@ -11,4 +11,4 @@ public:
     void aFun(rt::Event& e);
 };
 
-} // namespace course
+}  // namespace course

@@ -17,4 +17,4 @@ inline std::int32_t instanceNumber(std::string_view name, std::size_t prefix = 1
     return n;
 }
 
-} // namespace course
+}  // namespace course

@@ -9,8 +9,7 @@ namespace course {
 void Menu::attach() {
     root().addFrameScript(1, [this] {
         on(get("_exit"), rt::EventType::Click, "exitF", &Menu::exitF);
-        for (i = 1; i < kLessons + 1; ++i)
-            on(get("a" + std::to_string(i)), rt::EventType::Click, "aFun", &Menu::aFun);
+        for (i = 1; i < kLessons + 1; ++i) on(get("a" + std::to_string(i)), rt::EventType::Click, "aFun", &Menu::aFun);
     });
 }
 
@@ -22,6 +21,8 @@ void Menu::aFun(rt::Event& e) {
     host.caidanLoader();
 }
 
-void Menu::exitF(rt::Event&) { stage().requestExit(); }
+void Menu::exitF(rt::Event&) {
+    stage().requestExit();
+}
 
-} // namespace course
+}  // namespace course

@@ -20,4 +20,4 @@ public:
     std::string lessionNum;  // the number part of the lesson button clicked last
 };
 
-} // namespace course
+}  // namespace course

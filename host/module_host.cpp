@@ -10,7 +10,7 @@ namespace {
 // The activities of a lesson's activity menu, by neirongIndex.
 constexpr std::array<const char*, 5> kActivities{"kuai", "si", "jy1", "shu", "pin"};
 
-} // namespace
+}  // namespace
 
 void ModuleHost::attach() {
     root().addFrameScript(1, [this] { startUp(); });
@@ -87,9 +87,13 @@ std::string ModuleHost::lessonPath(const std::string& module) const {
     return "Menu/lession" + std::to_string(lessionNum) + "/" + module;
 }
 
-void ModuleHost::menuLoader() { loadSearched("menu", false, false, false); }
+void ModuleHost::menuLoader() {
+    loadSearched("menu", false, false, false);
+}
 
-void ModuleHost::caidanLoader() { loadSearched(lessonPath("caidan"), true, false, false); }
+void ModuleHost::caidanLoader() {
+    loadSearched(lessonPath("caidan"), true, false, false);
+}
 
 void ModuleHost::neirongLoader() {
     // Only the five activities exist; any other index asks for nothing.
@@ -97,13 +101,21 @@ void ModuleHost::neirongLoader() {
     loadSearched(lessonPath(kActivities[static_cast<std::size_t>(neirongIndex - 1)]), false, false, false);
 }
 
-void ModuleHost::shuxieLoader() { loadSearched(lessonPath("shu" + std::to_string(shuxieIndex)), false, false, false); }
+void ModuleHost::shuxieLoader() {
+    loadSearched(lessonPath("shu" + std::to_string(shuxieIndex)), false, false, false);
+}
 
-void ModuleHost::shuxie_first() { loadSearched(lessonPath("shu"), false, false, false); }
+void ModuleHost::shuxie_first() {
+    loadSearched(lessonPath("shu"), false, false, false);
+}
 
-void ModuleHost::qinziLoader() { loadSearched(lessonPath("jy" + std::to_string(youxiID)), false, true, false); }
+void ModuleHost::qinziLoader() {
+    loadSearched(lessonPath("jy" + std::to_string(youxiID)), false, true, false);
+}
 
-void ModuleHost::errorF() { loadSearched(lessonPath("jy1"), false, false, true); }
+void ModuleHost::errorF() {
+    loadSearched(lessonPath("jy1"), false, false, true);
+}
 
 void ModuleHost::faceloadFun() {
     showIndicator(true);
@@ -144,6 +156,8 @@ void ModuleHost::fullF(rt::Event&) {
     if (stage().windowState() != rt::WindowState::FullScreen) stage().setWindowState(rt::WindowState::FullScreen);
 }
 
-void ModuleHost::exitF(rt::Event&) { stage().requestExit(); }
+void ModuleHost::exitF(rt::Event&) {
+    stage().requestExit();
+}
 
-} // namespace course
+}  // namespace course

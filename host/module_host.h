@@ -61,4 +61,4 @@ private:
     bool fallback2_ = false;
 };
 
-} // namespace course
+}  // namespace course

@@ -12,4 +12,4 @@ ModuleHostApi& hostOf(const rt::Clip& moduleRoot) {
     return *api;
 }
 
-} // namespace course
+}  // namespace course

@@ -36,6 +36,8 @@ protected:
 // Throws rt::MissingInstance (which ends the running step silently) when the
 // module does not lie in a host's slot.
 ModuleHostApi& hostOf(const rt::Clip& moduleRoot);
-inline ModuleHostApi& hostOf(const rt::ModuleScript& module) { return hostOf(module.root()); }
+inline ModuleHostApi& hostOf(const rt::ModuleScript& module) {
+    return hostOf(module.root());
+}
 
-} // namespace course
+}  // namespace course

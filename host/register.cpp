@@ -14,7 +14,7 @@ void add(const char* family) {
     rt::FamilyRegistry::instance().add(family, [](const rt::ModuleInfo&) { return std::make_unique<T>(); });
 }
 
-} // namespace
+}  // namespace
 
 void registerHostFamilies() {
     add<course::ModuleHost>("start");

@@ -9,9 +9,8 @@ ContentRoot::ContentRoot(fs::path dir) : dir_(fs::weakly_canonical(std::move(dir
 
 std::optional<fs::path> ContentRoot::moduleFile(const std::string& modulePath) const {
     if (modulePath.empty() || modulePath.size() > 200) return std::nullopt;
-    const bool plain = std::all_of(modulePath.begin(), modulePath.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '/' || c == '-';
-    });
+    const bool plain = std::all_of(modulePath.begin(), modulePath.end(),
+                                   [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '/' || c == '-'; });
     if (!plain || modulePath.front() == '/' || modulePath.find("//") != std::string::npos) return std::nullopt;
     return dir_ / (modulePath + ".json");
 }
@@ -30,4 +29,4 @@ std::string ContentRoot::relative(const fs::path& file) const {
     return rel.empty() || *rel.begin() == ".." ? file.string() : rel.string();
 }
 
-} // namespace content
+}  // namespace content

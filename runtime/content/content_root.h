@@ -27,4 +27,4 @@ private:
     std::filesystem::path dir_;
 };
 
-} // namespace content
+}  // namespace content

@@ -53,4 +53,4 @@ void FileModuleSource::waitIdle() {
     cv_.wait(lock, [this] { return busy_ == static_cast<int>(finished_.size()); });
 }
 
-} // namespace content
+}  // namespace content

@@ -39,4 +39,4 @@ private:
     std::jthread worker_;
 };
 
-} // namespace content
+}  // namespace content

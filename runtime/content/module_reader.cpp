@@ -278,10 +278,14 @@ private:
         }
         if (auto it = j.find("align"); it != j.end()) {
             const std::string a = text(*it, where + "/align");
-            if (a == "left") out.align = rt::TextAlign::Left;
-            else if (a == "center") out.align = rt::TextAlign::Center;
-            else if (a == "right") out.align = rt::TextAlign::Right;
-            else fail(where + "/align", "expected left, center or right");
+            if (a == "left")
+                out.align = rt::TextAlign::Left;
+            else if (a == "center")
+                out.align = rt::TextAlign::Center;
+            else if (a == "right")
+                out.align = rt::TextAlign::Right;
+            else
+                fail(where + "/align", "expected left, center or right");
         }
         if (auto it = j.find("width"); it != j.end()) out.width = number(*it, where + "/width");
         if (auto it = j.find("height"); it != j.end()) out.height = number(*it, where + "/height");
@@ -345,15 +349,17 @@ private:
             const auto& pj = j[i];
             const std::string w = where + "/" + std::to_string(i);
             expectObject(pj, w);
-            onlyKeys(pj, w, {"d", "rect", "radius", "circle", "ellipse", "polygon", "polyline", "fill", "stroke",
-                             "width", "caps", "join"});
+            onlyKeys(pj, w,
+                     {"d", "rect", "radius", "circle", "ellipse", "polygon", "polyline", "fill", "stroke", "width",
+                      "caps", "join"});
             rt::VectorPath path;
             auto nums = [&](const char* key, size_t min) {
                 std::vector<double> v;
                 const auto& a = pj[key];
                 expectArray(a, w + "/" + key);
                 if (a.size() < min) fail(w + "/" + key, "expected at least " + std::to_string(min) + " numbers");
-                for (size_t k = 0; k < a.size(); ++k) v.push_back(number(a[k], w + "/" + key + "/" + std::to_string(k)));
+                for (size_t k = 0; k < a.size(); ++k)
+                    v.push_back(number(a[k], w + "/" + key + "/" + std::to_string(k)));
                 return v;
             };
             std::string error;
@@ -374,8 +380,8 @@ private:
                 auto v = nums(closed ? "polygon" : "polyline", 4);
                 if (v.size() % 2) fail(w, "points come in x, y pairs");
                 for (size_t k = 0; k < v.size(); k += 2)
-                    path.commands.push_back({k == 0 ? rt::PathCommand::Op::Move : rt::PathCommand::Op::Line,
-                                             {{v[k], v[k + 1]}, {}, {}}});
+                    path.commands.push_back(
+                        {k == 0 ? rt::PathCommand::Op::Move : rt::PathCommand::Op::Line, {{v[k], v[k + 1]}, {}, {}}});
                 if (closed) path.commands.push_back({rt::PathCommand::Op::Close, {}});
             } else {
                 fail(w, "expected d, rect, circle, ellipse, polygon or polyline");
@@ -386,7 +392,9 @@ private:
             if (pj.contains("caps")) path.roundCaps = text(pj["caps"], w + "/caps") == "round";
             if (pj.contains("join")) {
                 const std::string jn = text(pj["join"], w + "/join");
-                path.join = jn == "miter" ? rt::LineJoin::Miter : jn == "bevel" ? rt::LineJoin::Bevel : rt::LineJoin::Round;
+                path.join = jn == "miter"   ? rt::LineJoin::Miter
+                            : jn == "bevel" ? rt::LineJoin::Bevel
+                                            : rt::LineJoin::Round;
             }
             if (!pj.contains("fill") && !pj.contains("stroke")) path.fill = rt::Paint::solid({0x000000, 1});
             g->paths.push_back(std::move(path));
@@ -402,7 +410,8 @@ private:
         std::map<std::string, int> seen;
         for (size_t i = 0; i < j.size(); ++i) {
             rt::PlacedItem item = placed(j[i], where + "/" + std::to_string(i));
-            if (item.id.empty()) item.id = item.name.empty() ? item.symbol + "#" + std::to_string(seen[item.symbol]++) : item.name;
+            if (item.id.empty())
+                item.id = item.name.empty() ? item.symbol + "#" + std::to_string(seen[item.symbol]++) : item.name;
             items.push_back(std::move(item));
         }
         return items;
@@ -410,8 +419,9 @@ private:
 
     rt::PlacedItem placed(const json& j, const std::string& where) {
         expectObject(j, where);
-        onlyKeys(j, where, {"symbol", "clip", "button", "shape", "picture", "text", "name", "id", "x", "y", "scale",
-                            "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "hand", "width", "height"});
+        onlyKeys(j, where,
+                 {"symbol", "clip",   "button", "shape",    "picture", "text",    "name",  "id",   "x",     "y",
+                  "scale",  "scaleX", "scaleY", "rotation", "alpha",   "visible", "mouse", "hand", "width", "height"});
         rt::PlacedItem item;
         if (auto it = j.find("symbol"); it != j.end()) {
             item.symbol = text(*it, where + "/symbol");
@@ -489,7 +499,8 @@ private:
                         expectObject(kj, kw);
                         onlyKeys(kj, kw, {"frame", "frames", "tween", "place"});
                         PendingKey k{integer(kj.contains("frame") ? kj["frame"] : json(), kw + "/frame", 1, kMaxFrames),
-                                     std::nullopt, {}};
+                                     std::nullopt,
+                                     {}};
                         if (kj.contains("frames")) k.frames = integer(kj["frames"], kw + "/frames", 1, kMaxFrames);
                         if (kj.contains("tween")) {
                             k.key.tween = !(kj["tween"].is_boolean() && !kj["tween"].get<bool>());
@@ -529,7 +540,8 @@ private:
                 first += s.count;
                 t->scenes.push_back(s);
             }
-            if (totalGiven && first - 1 != total) fail(where + "/scenes", "the scenes do not add up to the frame count");
+            if (totalGiven && first - 1 != total)
+                fail(where + "/scenes", "the scenes do not add up to the frame count");
             total = first - 1;
         }
         t->totalFrames = total;
@@ -537,7 +549,8 @@ private:
             auto& keys = layers[li];
             for (size_t ki = 0; ki < keys.size(); ++ki) {
                 auto& k = keys[ki];
-                const int end = k.frames ? k.frame + *k.frames : (ki + 1 < keys.size() ? keys[ki + 1].frame : total + 1);
+                const int end =
+                    k.frames ? k.frame + *k.frames : (ki + 1 < keys.size() ? keys[ki + 1].frame : total + 1);
                 if (k.frame > total || end - 1 > total)
                     fail(where + "/layers/" + std::to_string(li) + "/keys/" + std::to_string(ki),
                          "keyframe runs past the last frame " + std::to_string(total));
@@ -569,9 +582,12 @@ private:
                 const json list = acts.is_array() ? acts : json::array({acts});
                 for (const auto& a : list) {
                     const std::string name = text(a, w);
-                    if (name == "stop") t->actions[f].push_back(rt::FrameAction::Stop);
-                    else if (name == "play") t->actions[f].push_back(rt::FrameAction::Play);
-                    else fail(w, "expected stop or play");
+                    if (name == "stop")
+                        t->actions[f].push_back(rt::FrameAction::Stop);
+                    else if (name == "play")
+                        t->actions[f].push_back(rt::FrameAction::Play);
+                    else
+                        fail(w, "expected stop or play");
                 }
             }
         }
@@ -639,7 +655,8 @@ std::shared_ptr<const rt::ModuleDefinition> ModuleReader::readModuleFile(const f
         def->variant = it->get<int>();
     }
     for (const auto& [k, v] : doc.items()) {
-        static const std::set<std::string> known{"format", "family", "variant", "imports", "sounds", "symbols", "root", "notes"};
+        static const std::set<std::string> known{"format", "family",  "variant", "imports",
+                                                 "sounds", "symbols", "root",    "notes"};
         if (!known.count(k)) p.fail("/" + k, "unknown field");
     }
     def->root = p.readRoot(doc);
@@ -661,4 +678,4 @@ rt::LoadOutcome ModuleReader::read(const std::string& modulePath) {
     }
 }
 
-} // namespace content
+}  // namespace content

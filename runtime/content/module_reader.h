@@ -16,8 +16,10 @@ namespace content {
 // What is wrong, and where: the file, the place in it (a JSON pointer), and why.
 struct ContentError : std::runtime_error {
     ContentError(std::string f, std::string w, std::string why)
-        : std::runtime_error(f + ": " + (w.empty() ? std::string() : w + ": ") + why), file(std::move(f)),
-          where(std::move(w)), reason(std::move(why)) {}
+        : std::runtime_error(f + ": " + (w.empty() ? std::string() : w + ": ") + why),
+          file(std::move(f)),
+          where(std::move(w)),
+          reason(std::move(why)) {}
     std::string file, where, reason;
 };
 
@@ -42,4 +44,4 @@ private:
     friend class FileParser;
 };
 
-} // namespace content
+}  // namespace content

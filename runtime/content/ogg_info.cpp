@@ -1,7 +1,7 @@
 #include "runtime/content/ogg_info.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -18,8 +18,8 @@ std::optional<double> oggVorbisSeconds(const std::string& file) {
     auto id = std::search(data.begin(), data.end(), std::begin(kId), std::end(kId));
     if (id == data.end() || data.end() - id < 16) return std::nullopt;
     const size_t at = size_t(id - data.begin()) + 12;
-    const uint32_t rate = uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
-                          uint32_t(data[at + 3]) << 24;
+    const uint32_t rate =
+        uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 | uint32_t(data[at + 3]) << 24;
     if (rate == 0) return std::nullopt;
     for (size_t i = data.size() - 14; i-- > 0;) {
         if (std::memcmp(&data[i], "OggS", 4) == 0) {
@@ -31,4 +31,4 @@ std::optional<double> oggVorbisSeconds(const std::string& file) {
     return std::nullopt;
 }
 
-} // namespace content
+}  // namespace content

@@ -15,8 +15,14 @@ public:
     void skip() {
         while (i_ < s_.size() && (std::isspace(static_cast<unsigned char>(s_[i_])) || s_[i_] == ',')) ++i_;
     }
-    bool done() { skip(); return i_ >= s_.size(); }
-    bool atCommand() { skip(); return i_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[i_])); }
+    bool done() {
+        skip();
+        return i_ >= s_.size();
+    }
+    bool atCommand() {
+        skip();
+        return i_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[i_]));
+    }
     char command() { return s_[i_++]; }
     bool number(double& v) {
         skip();
@@ -35,7 +41,7 @@ private:
     size_t i_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std::string& error) {
     Scanner sc(d);
@@ -43,8 +49,12 @@ bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std:
     char cmd = 0;
     char prev = 0;
     while (!sc.done()) {
-        if (sc.atCommand()) cmd = sc.command();
-        else if (cmd == 0) { error = "path data must start with a command"; return false; }
+        if (sc.atCommand())
+            cmd = sc.command();
+        else if (cmd == 0) {
+            error = "path data must start with a command";
+            return false;
+        }
         const bool rel = std::islower(static_cast<unsigned char>(cmd));
         const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
         auto pt = [&](rt::Point& p) {
@@ -53,80 +63,86 @@ bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std:
             p = rel ? rt::Point{cur.x + x, cur.y + y} : rt::Point{x, y};
             return true;
         };
-        auto bad = [&] { error = "bad numbers for '" + std::string(1, cmd) + "' at " + std::to_string(sc.pos()); return false; };
-        switch (up) {
-        case 'M': {
-            rt::Point p;
-            if (!pt(p)) return bad();
-            out.push_back({Op::Move, {p, {}, {}}});
-            cur = start = lastCtrl = p;
-            cmd = rel ? 'l' : 'L';  // further pairs are lines
-            break;
-        }
-        case 'L': {
-            rt::Point p;
-            if (!pt(p)) return bad();
-            out.push_back({Op::Line, {p, {}, {}}});
-            cur = lastCtrl = p;
-            break;
-        }
-        case 'H':
-        case 'V': {
-            double v;
-            if (!sc.number(v)) return bad();
-            rt::Point p = cur;
-            if (up == 'H') p.x = rel ? cur.x + v : v;
-            else p.y = rel ? cur.y + v : v;
-            out.push_back({Op::Line, {p, {}, {}}});
-            cur = lastCtrl = p;
-            break;
-        }
-        case 'C': {
-            rt::Point c1, c2, p;
-            if (!pt(c1) || !pt(c2) || !pt(p)) return bad();
-            out.push_back({Op::Cubic, {c1, c2, p}});
-            lastCtrl = c2;
-            cur = p;
-            break;
-        }
-        case 'S': {
-            rt::Point c2, p;
-            const bool smooth = prev == 'C' || prev == 'S';
-            const rt::Point c1 = smooth ? rt::Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
-            if (!pt(c2) || !pt(p)) return bad();
-            out.push_back({Op::Cubic, {c1, c2, p}});
-            lastCtrl = c2;
-            cur = p;
-            break;
-        }
-        case 'Q':
-        case 'T': {
-            rt::Point q, p;
-            if (up == 'Q') {
-                if (!pt(q) || !pt(p)) return bad();
-            } else {
-                const bool smooth = prev == 'Q' || prev == 'T';
-                q = smooth ? rt::Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
-                if (!pt(p)) return bad();
-            }
-            const rt::Point c1{cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y)};
-            const rt::Point c2{p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y)};
-            out.push_back({Op::Cubic, {c1, c2, p}});
-            lastCtrl = q;
-            cur = p;
-            break;
-        }
-        case 'Z':
-            out.push_back({Op::Close, {}});
-            cur = lastCtrl = start;
-            break;
-        default:
-            error = "unsupported path command '" + std::string(1, cmd) + "'";
+        auto bad = [&] {
+            error = "bad numbers for '" + std::string(1, cmd) + "' at " + std::to_string(sc.pos());
             return false;
+        };
+        switch (up) {
+            case 'M': {
+                rt::Point p;
+                if (!pt(p)) return bad();
+                out.push_back({Op::Move, {p, {}, {}}});
+                cur = start = lastCtrl = p;
+                cmd = rel ? 'l' : 'L';  // further pairs are lines
+                break;
+            }
+            case 'L': {
+                rt::Point p;
+                if (!pt(p)) return bad();
+                out.push_back({Op::Line, {p, {}, {}}});
+                cur = lastCtrl = p;
+                break;
+            }
+            case 'H':
+            case 'V': {
+                double v;
+                if (!sc.number(v)) return bad();
+                rt::Point p = cur;
+                if (up == 'H')
+                    p.x = rel ? cur.x + v : v;
+                else
+                    p.y = rel ? cur.y + v : v;
+                out.push_back({Op::Line, {p, {}, {}}});
+                cur = lastCtrl = p;
+                break;
+            }
+            case 'C': {
+                rt::Point c1, c2, p;
+                if (!pt(c1) || !pt(c2) || !pt(p)) return bad();
+                out.push_back({Op::Cubic, {c1, c2, p}});
+                lastCtrl = c2;
+                cur = p;
+                break;
+            }
+            case 'S': {
+                rt::Point c2, p;
+                const bool smooth = prev == 'C' || prev == 'S';
+                const rt::Point c1 = smooth ? rt::Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
+                if (!pt(c2) || !pt(p)) return bad();
+                out.push_back({Op::Cubic, {c1, c2, p}});
+                lastCtrl = c2;
+                cur = p;
+                break;
+            }
+            case 'Q':
+            case 'T': {
+                rt::Point q, p;
+                if (up == 'Q') {
+                    if (!pt(q) || !pt(p)) return bad();
+                } else {
+                    const bool smooth = prev == 'Q' || prev == 'T';
+                    q = smooth ? rt::Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
+                    if (!pt(p)) return bad();
+                }
+                const rt::Point c1{cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y)};
+                const rt::Point c2{p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y)};
+                out.push_back({Op::Cubic, {c1, c2, p}});
+                lastCtrl = q;
+                cur = p;
+                break;
+            }
+            case 'Z':
+                out.push_back({Op::Close, {}});
+                cur = lastCtrl = start;
+                break;
+            default: error = "unsupported path command '" + std::string(1, cmd) + "'"; return false;
         }
         prev = up;
     }
-    if (out.empty()) { error = "empty path data"; return false; }
+    if (out.empty()) {
+        error = "empty path data";
+        return false;
+    }
     return true;
 }
 
@@ -163,4 +179,4 @@ void roundedRect(std::vector<rt::PathCommand>& out, double x, double y, double w
     out.push_back({Op::Close, {}});
 }
 
-} // namespace content
+}  // namespace content

@@ -12,4 +12,4 @@ bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std:
 void roundedRect(std::vector<rt::PathCommand>& out, double x, double y, double w, double h, double r);
 void ellipse(std::vector<rt::PathCommand>& out, double cx, double cy, double rx, double ry);
 
-} // namespace content
+}  // namespace content

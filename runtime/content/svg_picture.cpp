@@ -63,4 +63,4 @@ bool SvgPicture::covers(rt::Point p) const {
     return mask_[size_t(y) * size_t(maskW_) + size_t(x)] > 8;
 }
 
-} // namespace content
+}  // namespace content

@@ -35,4 +35,4 @@ private:
     mutable double maskScale_ = 1;
 };
 
-} // namespace content
+}  // namespace content

@@ -10,7 +10,10 @@ enum class ButtonState { Up, Over, Down };
 class Button : public DisplayObject {
 public:
     Button(ObjectPtr up, ObjectPtr over, ObjectPtr down, ObjectPtr hit)
-        : DisplayObject(ObjectKind::Button), up_(std::move(up)), over_(std::move(over)), down_(std::move(down)),
+        : DisplayObject(ObjectKind::Button),
+          up_(std::move(up)),
+          over_(std::move(over)),
+          down_(std::move(down)),
           hit_(std::move(hit)) {
         if (!over_) over_ = up_;
         if (!down_) down_ = over_;
@@ -19,14 +22,17 @@ public:
 
     ButtonState state() const { return state_; }
     void setState(ButtonState s) {
-        if (s != state_) { state_ = s; changed(); }
+        if (s != state_) {
+            state_ = s;
+            changed();
+        }
     }
     // The drawing of the current state.
     DisplayObject* shown() const {
         switch (state_) {
-        case ButtonState::Over: return over_.get();
-        case ButtonState::Down: return down_.get();
-        default: return up_.get();
+            case ButtonState::Over: return over_.get();
+            case ButtonState::Down: return down_.get();
+            default: return up_.get();
         }
     }
     DisplayObject* hitArea() const { return hit_.get(); }
@@ -41,4 +47,4 @@ private:
     ButtonState state_ = ButtonState::Up;
 };
 
-} // namespace rt
+}  // namespace rt

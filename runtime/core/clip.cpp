@@ -31,9 +31,11 @@ const PlacedItem* itemWithId(const Keyframe& k, const std::string& id) {
     return nullptr;
 }
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
+double mix(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
-} // namespace
+}  // namespace
 
 Clip::Clip(std::shared_ptr<const TimelineDef> timeline, std::shared_ptr<const Library> library)
     : Container(ObjectKind::Clip), timeline_(std::move(timeline)), library_(std::move(library)) {}
@@ -53,10 +55,16 @@ std::shared_ptr<Clip> Clip::empty() {
     return std::make_shared<Clip>(timeline, library);
 }
 
-void Clip::setScript(std::unique_ptr<ModuleScript> s) { script_ = std::move(s); }
+void Clip::setScript(std::unique_ptr<ModuleScript> s) {
+    script_ = std::move(s);
+}
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() {
+    playing_ = true;
+}
+void Clip::stop() {
+    playing_ = false;
+}
 
 void Clip::stopAll() {
     playing_ = false;
@@ -73,12 +81,24 @@ int Clip::resolve(int frame, std::string_view sceneName) const {
     return (frame >= 1 && frame <= totalFrames()) ? frame : 0;
 }
 
-void Clip::gotoAndPlay(int frame) { gotoFrame(resolve(frame, {}), true); }
-void Clip::gotoAndStop(int frame) { gotoFrame(resolve(frame, {}), false); }
-void Clip::gotoAndPlay(std::string_view label) { gotoFrame(timeline_->labelFrame(std::string(label)), true); }
-void Clip::gotoAndStop(std::string_view label) { gotoFrame(timeline_->labelFrame(std::string(label)), false); }
-void Clip::gotoAndPlay(int frame, std::string_view scene) { gotoFrame(resolve(frame, scene), true); }
-void Clip::gotoAndStop(int frame, std::string_view scene) { gotoFrame(resolve(frame, scene), false); }
+void Clip::gotoAndPlay(int frame) {
+    gotoFrame(resolve(frame, {}), true);
+}
+void Clip::gotoAndStop(int frame) {
+    gotoFrame(resolve(frame, {}), false);
+}
+void Clip::gotoAndPlay(std::string_view label) {
+    gotoFrame(timeline_->labelFrame(std::string(label)), true);
+}
+void Clip::gotoAndStop(std::string_view label) {
+    gotoFrame(timeline_->labelFrame(std::string(label)), false);
+}
+void Clip::gotoAndPlay(int frame, std::string_view scene) {
+    gotoFrame(resolve(frame, scene), true);
+}
+void Clip::gotoAndStop(int frame, std::string_view scene) {
+    gotoFrame(resolve(frame, scene), false);
+}
 
 void Clip::gotoFrame(int frame, bool play) {
     if (frame == 0) return;  // unknown frame, label or scene: nowhere to go
@@ -200,9 +220,12 @@ void Clip::construct(int frame) {
             tw = applyEase(k->ease, double(frame - k->start) / k->length);
         }
         if (to) {
-            px = mix(px, to->x, tw); py = mix(py, to->y, tw);
-            sx = mix(sx, to->scaleX, tw); sy = mix(sy, to->scaleY, tw);
-            rot = mix(rot, to->rotation, tw); a = mix(a, to->alpha, tw);
+            px = mix(px, to->x, tw);
+            py = mix(py, to->y, tw);
+            sx = mix(sx, to->scaleX, tw);
+            sy = mix(sy, to->scaleY, tw);
+            rot = mix(rot, to->rotation, tw);
+            a = mix(a, to->alpha, tw);
         }
         if (!obj->scripted()) obj->placeAt(px, py, sx, sy, rot);
         if (!obj->alphaScripted()) obj->placeAlpha(a);
@@ -226,4 +249,4 @@ ModuleScript* owningModule(DisplayObject& obj) {
     return nullptr;
 }
 
-} // namespace rt
+}  // namespace rt

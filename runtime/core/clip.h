@@ -86,4 +86,4 @@ private:
 // module root, or nullptr.
 ModuleScript* owningModule(DisplayObject& obj);
 
-} // namespace rt
+}  // namespace rt

@@ -9,8 +9,12 @@ namespace {
 uint64_t g_changes = 1;
 }
 
-uint64_t DisplayObject::changeCounter() { return g_changes; }
-void DisplayObject::changed() { ++g_changes; }
+uint64_t DisplayObject::changeCounter() {
+    return g_changes;
+}
+void DisplayObject::changed() {
+    ++g_changes;
+}
 
 void DisplayObject::touched() const {
     const DisplayObject* o = this;
@@ -160,4 +164,4 @@ Rect Container::localBounds() const {
     return r;
 }
 
-} // namespace rt
+}  // namespace rt

@@ -51,15 +51,44 @@ public:
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
     double rotation() const { return rotation_; }
-    void setX(double v) { x_ = v; scripted_ = true; touched(); }
-    void setY(double v) { y_ = v; scripted_ = true; touched(); }
-    void setPosition(double px, double py) { x_ = px; y_ = py; scripted_ = true; touched(); }
-    void setScale(double sx, double sy) { scaleX_ = sx; scaleY_ = sy; scripted_ = true; touched(); }
-    void setRotation(double r) { rotation_ = r; scripted_ = true; touched(); }
+    void setX(double v) {
+        x_ = v;
+        scripted_ = true;
+        touched();
+    }
+    void setY(double v) {
+        y_ = v;
+        scripted_ = true;
+        touched();
+    }
+    void setPosition(double px, double py) {
+        x_ = px;
+        y_ = py;
+        scripted_ = true;
+        touched();
+    }
+    void setScale(double sx, double sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        scripted_ = true;
+        touched();
+    }
+    void setRotation(double r) {
+        rotation_ = r;
+        scripted_ = true;
+        touched();
+    }
     double alpha() const { return alpha_; }
-    void setAlpha(double a) { alpha_ = a; alphaScripted_ = true; touched(); }
+    void setAlpha(double a) {
+        alpha_ = a;
+        alphaScripted_ = true;
+        touched();
+    }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; changed(); }
+    void setVisible(bool v) {
+        visible_ = v;
+        changed();
+    }
 
     // Pointer input: for the object itself, and (containers) for its children.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -77,7 +106,10 @@ public:
     bool isMask() const { return maskUsers_ > 0; }
 
     const std::optional<Glow>& glow() const { return glow_; }
-    void setGlow(std::optional<Glow> g) { glow_ = std::move(g); changed(); }
+    void setGlow(std::optional<Glow> g) {
+        glow_ = std::move(g);
+        changed();
+    }
 
     Matrix matrix() const { return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_); }
     Matrix concatenatedMatrix() const;  // local -> stage
@@ -118,10 +150,18 @@ public:
     // Timeline-driven changes (do not mark as scripted).
     void placeAt(double px, double py, double sx, double sy, double rot) {
         if (px == x_ && py == y_ && sx == scaleX_ && sy == scaleY_ && rot == rotation_) return;
-        x_ = px; y_ = py; scaleX_ = sx; scaleY_ = sy; rotation_ = rot; touched();
+        x_ = px;
+        y_ = py;
+        scaleX_ = sx;
+        scaleY_ = sy;
+        rotation_ = rot;
+        touched();
     }
     void placeAlpha(double a) {
-        if (a != alpha_) { alpha_ = a; touched(); }
+        if (a != alpha_) {
+            alpha_ = a;
+            touched();
+        }
     }
 
     // Bumped on every change that may alter what is drawn; the renderer
@@ -195,4 +235,4 @@ private:
     std::vector<ObjectPtr> children_;
 };
 
-} // namespace rt
+}  // namespace rt

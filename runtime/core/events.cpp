@@ -74,4 +74,4 @@ void NoticeList::notify() const {
     }
 }
 
-} // namespace rt
+}  // namespace rt

@@ -82,4 +82,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace rt
+}  // namespace rt

@@ -82,4 +82,4 @@ bool insideContours(const std::vector<Contour>& contours, Point p) {
     return winding != 0;
 }
 
-} // namespace rt
+}  // namespace rt

@@ -61,4 +61,4 @@ double distanceToSegment(Point p, Point s0, Point s1);
 using Contour = std::vector<Point>;
 bool insideContours(const std::vector<Contour>& contours, Point p);
 
-} // namespace rt
+}  // namespace rt

@@ -5,7 +5,9 @@ namespace {
 
 constexpr int kCurveSteps = 12;
 
-Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Point lerp(Point a, Point b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
 Point cubicAt(Point p0, Point c1, Point c2, Point p1, double t) {
     const double u = 1 - t;
@@ -19,7 +21,7 @@ Paint blendPaint(const Paint& a, const Paint& b, double t) {
     return p;
 }
 
-} // namespace
+}  // namespace
 
 Color blendColor(Color a, Color b, double t) {
     auto ch = [&](int shift) {
@@ -36,26 +38,32 @@ void VectorPath::finish() {
     Point pen{}, start{};
     for (const auto& cmd : commands) {
         switch (cmd.op) {
-        case PathCommand::Op::Move:
-            contours.push_back({cmd.p[0]});
-            closed.push_back(false);
-            pen = start = cmd.p[0];
-            break;
-        case PathCommand::Op::Line:
-            if (contours.empty()) { contours.push_back({pen}); closed.push_back(false); }
-            contours.back().push_back(cmd.p[0]);
-            pen = cmd.p[0];
-            break;
-        case PathCommand::Op::Cubic:
-            if (contours.empty()) { contours.push_back({pen}); closed.push_back(false); }
-            for (int i = 1; i <= kCurveSteps; ++i)
-                contours.back().push_back(cubicAt(pen, cmd.p[0], cmd.p[1], cmd.p[2], double(i) / kCurveSteps));
-            pen = cmd.p[2];
-            break;
-        case PathCommand::Op::Close:
-            if (!closed.empty()) closed.back() = true;
-            pen = start;
-            break;
+            case PathCommand::Op::Move:
+                contours.push_back({cmd.p[0]});
+                closed.push_back(false);
+                pen = start = cmd.p[0];
+                break;
+            case PathCommand::Op::Line:
+                if (contours.empty()) {
+                    contours.push_back({pen});
+                    closed.push_back(false);
+                }
+                contours.back().push_back(cmd.p[0]);
+                pen = cmd.p[0];
+                break;
+            case PathCommand::Op::Cubic:
+                if (contours.empty()) {
+                    contours.push_back({pen});
+                    closed.push_back(false);
+                }
+                for (int i = 1; i <= kCurveSteps; ++i)
+                    contours.back().push_back(cubicAt(pen, cmd.p[0], cmd.p[1], cmd.p[2], double(i) / kCurveSteps));
+                pen = cmd.p[2];
+                break;
+            case PathCommand::Op::Close:
+                if (!closed.empty()) closed.back() = true;
+                pen = start;
+                break;
         }
     }
     for (const auto& c : contours)
@@ -111,8 +119,7 @@ ShapeGeometry blendShapes(const ShapeGeometry& a, const ShapeGeometry& b, double
         auto& path = out.paths[i];
         const auto& other = b.paths[i];
         for (size_t k = 0; k < path.commands.size(); ++k)
-            for (int j = 0; j < 3; ++j)
-                path.commands[k].p[j] = lerp(path.commands[k].p[j], other.commands[k].p[j], t);
+            for (int j = 0; j < 3; ++j) path.commands[k].p[j] = lerp(path.commands[k].p[j], other.commands[k].p[j], t);
         path.fill = blendPaint(path.fill, other.fill, t);
         path.stroke = blendPaint(path.stroke, other.stroke, t);
         path.strokeWidth += (other.strokeWidth - path.strokeWidth) * t;
@@ -121,4 +128,4 @@ ShapeGeometry blendShapes(const ShapeGeometry& a, const ShapeGeometry& b, double
     return out;
 }
 
-} // namespace rt
+}  // namespace rt

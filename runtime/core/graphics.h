@@ -26,7 +26,12 @@ struct Paint {
     std::vector<GradientStop> stops;  // Linear and Radial
     Point from, to;                   // Linear: from -> to; Radial: centre `from`, radius `to.x`
     bool visible() const { return kind != Kind::None; }
-    static Paint solid(Color c) { Paint p; p.kind = Kind::Solid; p.color = c; return p; }
+    static Paint solid(Color c) {
+        Paint p;
+        p.kind = Kind::Solid;
+        p.color = c;
+        return p;
+    }
 };
 
 struct PathCommand {
@@ -67,4 +72,4 @@ ShapeGeometry blendShapes(const ShapeGeometry& a, const ShapeGeometry& b, double
 bool sameStructure(const ShapeGeometry& a, const ShapeGeometry& b);
 Color blendColor(Color a, Color b, double t);
 
-} // namespace rt
+}  // namespace rt

@@ -16,7 +16,7 @@ void applyItem(DisplayObject& obj, const PlacedItem& item) {
     obj.setButtonMode(item.buttonMode);
 }
 
-} // namespace
+}  // namespace
 
 const SymbolDef* Library::symbol(const std::string& name) const {
     if (auto it = symbols_.find(name); it != symbols_.end()) return it->second.get();
@@ -50,44 +50,42 @@ ObjectPtr Library::instantiate(const std::string& symbolName) const {
     const SymbolDef* def = own->second.get();
     ObjectPtr obj;
     switch (def->kind) {
-    case SymbolKind::Clip: {
-        auto clip = std::make_shared<Clip>(def->timeline, shared_from_this());
-        clip->setSymbolName(def->name);
-        clip->enterFrame(1);
-        obj = clip;
-        break;
-    }
-    case SymbolKind::Button: {
-        auto state = [&](const std::vector<PlacedItem>& items) -> ObjectPtr {
-            if (items.empty()) return nullptr;
-            auto group = Clip::empty();
-            for (const auto& it : items)
-                if (auto child = instantiate(it)) group->addChild(child);
-            return group;
-        };
-        obj = std::make_shared<Button>(state(def->button.up), state(def->button.over), state(def->button.down),
-                                       state(def->button.hit));
-        break;
-    }
-    case SymbolKind::Shape:
-        obj = std::make_shared<ShapeObject>(def->shape);
-        break;
-    case SymbolKind::Picture:
-        obj = std::make_shared<PictureObject>(def->picture, def->width, def->height);
-        break;
-    case SymbolKind::Text: {
-        auto tf = std::make_shared<TextField>();
-        tf->setStyle(def->text.style);
-        tf->setAlign(def->text.align);
-        tf->setSize(def->text.width, def->text.height);
-        if (!def->text.runs.empty()) tf->setRuns(def->text.runs);
-        else tf->setText(def->text.text);
-        obj = tf;
-        break;
-    }
+        case SymbolKind::Clip: {
+            auto clip = std::make_shared<Clip>(def->timeline, shared_from_this());
+            clip->setSymbolName(def->name);
+            clip->enterFrame(1);
+            obj = clip;
+            break;
+        }
+        case SymbolKind::Button: {
+            auto state = [&](const std::vector<PlacedItem>& items) -> ObjectPtr {
+                if (items.empty()) return nullptr;
+                auto group = Clip::empty();
+                for (const auto& it : items)
+                    if (auto child = instantiate(it)) group->addChild(child);
+                return group;
+            };
+            obj = std::make_shared<Button>(state(def->button.up), state(def->button.over), state(def->button.down),
+                                           state(def->button.hit));
+            break;
+        }
+        case SymbolKind::Shape: obj = std::make_shared<ShapeObject>(def->shape); break;
+        case SymbolKind::Picture: obj = std::make_shared<PictureObject>(def->picture, def->width, def->height); break;
+        case SymbolKind::Text: {
+            auto tf = std::make_shared<TextField>();
+            tf->setStyle(def->text.style);
+            tf->setAlign(def->text.align);
+            tf->setSize(def->text.width, def->text.height);
+            if (!def->text.runs.empty())
+                tf->setRuns(def->text.runs);
+            else
+                tf->setText(def->text.text);
+            obj = tf;
+            break;
+        }
     }
     obj->setSymbolName(def->name);
     return obj;
 }
 
-} // namespace rt
+}  // namespace rt

@@ -68,11 +68,11 @@ private:
 
 // One loadable module as read from its file.
 struct ModuleDefinition {
-    std::string path;     // as requested, e.g. "Menu/lession5/jy1"
-    std::string family;   // the code that runs it; "" for none
-    int variant = 0;      // the row of the family's table it uses
-    std::string root;     // symbol of its root timeline
+    std::string path;    // as requested, e.g. "Menu/lession5/jy1"
+    std::string family;  // the code that runs it; "" for none
+    int variant = 0;     // the row of the family's table it uses
+    std::string root;    // symbol of its root timeline
     std::shared_ptr<const Library> library;
 };
 
-} // namespace rt
+}  // namespace rt

@@ -97,4 +97,4 @@ void LoaderSlot::unloadAndStop() {
     removeChild(*module);
 }
 
-} // namespace rt
+}  // namespace rt

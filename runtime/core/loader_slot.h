@@ -68,4 +68,4 @@ private:
     NoticeList error_;
 };
 
-} // namespace rt
+}  // namespace rt

@@ -27,4 +27,4 @@ std::unique_ptr<ModuleScript> FamilyRegistry::create(const ModuleInfo& info) con
     return it->second(info);
 }
 
-} // namespace rt
+}  // namespace rt

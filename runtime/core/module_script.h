@@ -47,7 +47,9 @@ protected:
     Stage& stage() const;
     // The named instance on the root, as T; a missing one ends the running step.
     template <class T = DisplayObject>
-    T& get(std::string_view name) const { return root_->child<T>(name); }
+    T& get(std::string_view name) const {
+        return root_->child<T>(name);
+    }
     // Plays a library sound from its start on a new channel that belongs to this module.
     std::shared_ptr<SoundChannel> playSound(const std::string& name);
 
@@ -76,4 +78,4 @@ private:
     std::map<std::string, ModuleFactory> factories_;
 };
 
-} // namespace rt
+}  // namespace rt

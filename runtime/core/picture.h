@@ -38,4 +38,4 @@ private:
     double width_, height_;
 };
 
-} // namespace rt
+}  // namespace rt

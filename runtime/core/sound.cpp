@@ -66,4 +66,4 @@ void Mixer::note(SoundRecord::What w, const SoundChannel& c) {
     record_.push_back({w, c.sound_->name, c.id_});
 }
 
-} // namespace rt
+}  // namespace rt

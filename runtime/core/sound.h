@@ -74,4 +74,4 @@ private:
     std::vector<SoundRecord> record_;
 };
 
-} // namespace rt
+}  // namespace rt

@@ -18,11 +18,13 @@ bool isButtonLike(const DisplayObject& o) {
     return (o.kind() == ObjectKind::Button && o.mouseEnabled()) || o.buttonMode();
 }
 
-} // namespace
+}  // namespace
 
 Stage::Stage(Mixer& mixer, ModuleSource& modules) : Container(ObjectKind::Stage), mixer_(mixer), modules_(modules) {}
 
-Stage::~Stage() { removeAllChildren(); }
+Stage::~Stage() {
+    removeAllChildren();
+}
 
 void Stage::advanceFrame() {
     std::vector<std::weak_ptr<DisplayObject>> ticking, clips;
@@ -151,9 +153,13 @@ void Stage::startDrag(DisplayObject& obj) {
     }
 }
 
-void Stage::stopDrag() { drag_.reset(); }
+void Stage::stopDrag() {
+    drag_.reset();
+}
 
-void Stage::setCursorMode(CursorMode m) { cursorMode_ = m; }
+void Stage::setCursorMode(CursorMode m) {
+    cursorMode_ = m;
+}
 
 CursorShape Stage::cursor() const {
     if (cursorMode_ == CursorMode::Hand) return CursorShape::Hand;
@@ -172,7 +178,10 @@ void Stage::forgetModule(Clip& moduleRoot) {
     const void* owner = moduleRoot.script();
     if (auto d = drag_.lock()) {
         for (DisplayObject* o = d.get(); o; o = o->parent())
-            if (o == &moduleRoot) { stopDrag(); break; }
+            if (o == &moduleRoot) {
+                stopDrag();
+                break;
+            }
     }
     if (!owner) return;
     listeners().removeOwnedBy(owner);
@@ -180,4 +189,4 @@ void Stage::forgetModule(Clip& moduleRoot) {
     mixer_.stopOwnedBy(owner);
 }
 
-} // namespace rt
+}  // namespace rt

@@ -95,4 +95,4 @@ private:
     std::function<void(const std::string&)> traceSink_;
 };
 
-} // namespace rt
+}  // namespace rt

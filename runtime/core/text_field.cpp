@@ -14,4 +14,4 @@ void TextField::setText(std::string t) {
     changed();
 }
 
-} // namespace rt
+}  // namespace rt

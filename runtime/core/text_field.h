@@ -31,14 +31,27 @@ public:
     std::string text() const;
     void setText(std::string t);
     const std::vector<TextRun>& runs() const { return runs_; }
-    void setRuns(std::vector<TextRun> r) { runs_ = std::move(r); changed(); }
+    void setRuns(std::vector<TextRun> r) {
+        runs_ = std::move(r);
+        changed();
+    }
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle s) { style_ = std::move(s); changed(); }
+    void setStyle(TextStyle s) {
+        style_ = std::move(s);
+        changed();
+    }
     TextAlign align() const { return align_; }
-    void setAlign(TextAlign a) { align_ = a; changed(); }
+    void setAlign(TextAlign a) {
+        align_ = a;
+        changed();
+    }
     double width() const { return width_; }
     double height() const { return height_; }
-    void setSize(double w, double h) { width_ = w; height_ = h; changed(); }
+    void setSize(double w, double h) {
+        width_ = w;
+        height_ = h;
+        changed();
+    }
 
     Rect contentBounds() const override { return Rect::fromXYWH(0, 0, width_, height_); }
     bool hitContent(Point p) const override { return contentBounds().contains(p); }
@@ -50,4 +63,4 @@ private:
     double width_ = 100, height_ = 40;
 };
 
-} // namespace rt
+}  // namespace rt

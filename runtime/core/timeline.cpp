@@ -7,10 +7,10 @@ namespace rt {
 
 double applyEase(Ease e, double t) {
     switch (e) {
-    case Ease::Linear: return t;
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - (1 - t) * (1 - t);
-    case Ease::InOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::Linear: return t;
+        case Ease::In: return t * t;
+        case Ease::Out: return 1 - (1 - t) * (1 - t);
+        case Ease::InOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     }
     return t;
 }
@@ -58,8 +58,7 @@ const SceneDef& TimelineDef::sceneAt(int frame) const {
 
 int TimelineDef::keyframeIndexAt(int layer, int frame) const {
     const auto& keys = layers[static_cast<size_t>(layer)].keyframes;
-    auto it = std::upper_bound(keys.begin(), keys.end(), frame,
-                               [](int f, const Keyframe& k) { return f < k.start; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Keyframe& k) { return f < k.start; });
     if (it == keys.begin()) return -1;
     --it;
     return frame < it->end() ? static_cast<int>(it - keys.begin()) : -1;
@@ -70,4 +69,4 @@ const Keyframe* TimelineDef::keyframeAt(int layer, int frame) const {
     return i < 0 ? nullptr : &layers[static_cast<size_t>(layer)].keyframes[static_cast<size_t>(i)];
 }
 
-} // namespace rt
+}  // namespace rt

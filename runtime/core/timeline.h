@@ -63,4 +63,4 @@ struct TimelineDef {
     int keyframeIndexAt(int layer, int frame) const;
 };
 
-} // namespace rt
+}  // namespace rt

@@ -44,4 +44,4 @@ bool VectorLayer::hitContent(Point p) const {
     return false;
 }
 
-} // namespace rt
+}  // namespace rt

@@ -49,4 +49,4 @@ private:
     uint64_t clears_ = 0;
 };
 
-} // namespace rt
+}  // namespace rt

@@ -29,31 +29,29 @@ void FrameLoop::handle(const SDL_Event& e) {
         return;
     }
     switch (e.type) {
-    case SDL_MOUSEMOTION:
-        stage_.pointerMove(window_.viewport().toStage(e.motion.x, e.motion.y));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        stage_.pointerMove(window_.viewport().toStage(e.button.x, e.button.y));
-        stage_.pointerDown();
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        stage_.pointerMove(window_.viewport().toStage(e.button.x, e.button.y));
-        stage_.pointerUp();
-        break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: mustRedraw_ = true; break;
+        case SDL_MOUSEMOTION: stage_.pointerMove(window_.viewport().toStage(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            stage_.pointerMove(window_.viewport().toStage(e.button.x, e.button.y));
+            stage_.pointerDown();
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            stage_.pointerMove(window_.viewport().toStage(e.button.x, e.button.y));
+            stage_.pointerUp();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: mustRedraw_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_QUIT: quit_ = true; break;
         default: break;
-        }
-        break;
-    case SDL_QUIT: quit_ = true; break;
-    default: break;
     }
 }
 
@@ -89,4 +87,4 @@ int FrameLoop::run() {
     return 0;
 }
 
-} // namespace platform
+}  // namespace platform

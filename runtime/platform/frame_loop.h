@@ -42,4 +42,4 @@ private:
     uint64_t drawn_ = 0;
 };
 
-} // namespace platform
+}  // namespace platform

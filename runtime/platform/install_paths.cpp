@@ -14,4 +14,4 @@ std::filesystem::path installedContentDir() {
     return (executablePath().parent_path() / ".." / "share" / "pinyin-course" / "content").lexically_normal();
 }
 
-} // namespace platform
+}  // namespace platform

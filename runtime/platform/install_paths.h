@@ -9,4 +9,4 @@ std::filesystem::path executablePath();
 // <exe dir>/../share/pinyin-course/content
 std::filesystem::path installedContentDir();
 
-} // namespace platform
+}  // namespace platform

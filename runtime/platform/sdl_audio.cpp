@@ -30,11 +30,15 @@ void channelFinished(int channel) {
 }
 
 // Nobody hears the dummy driver: a longer buffer wakes its thread half as often.
-bool openMixer(bool dummy) { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, dummy ? 4096 : 2048) == 0; }
+bool openMixer(bool dummy) {
+    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, dummy ? 4096 : 2048) == 0;
+}
 
-} // namespace
+}  // namespace
 
-void SdlAudio::ChunkRelease::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+void SdlAudio::ChunkRelease::operator()(Mix_Chunk* c) const {
+    Mix_FreeChunk(c);
+}
 
 SdlAudio::SdlAudio(Driver driver) {
     for (auto& v : g_voiceOn) v.store(-1);
@@ -112,8 +116,10 @@ void SdlAudio::halt(int voice) {
     const int ch = it->second;
     channelOf_.erase(it);
     int expected = voice;
-    if (g_voiceOn[size_t(ch)].compare_exchange_strong(expected, -1)) Mix_HaltChannel(ch);
-    else halted_.insert(voice);  // it ended just now: drop the end event that is on its way
+    if (g_voiceOn[size_t(ch)].compare_exchange_strong(expected, -1))
+        Mix_HaltChannel(ch);
+    else
+        halted_.insert(voice);  // it ended just now: drop the end event that is on its way
 }
 
 int SdlAudio::endedVoice(const SDL_Event& e) {
@@ -123,4 +129,4 @@ int SdlAudio::endedVoice(const SDL_Event& e) {
     return voice;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -54,4 +54,4 @@ private:
     std::set<int> halted_;          // halted voices whose end event may still come
 };
 
-} // namespace platform
+}  // namespace platform

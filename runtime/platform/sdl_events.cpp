@@ -8,10 +8,14 @@ uint32_t firstEvent() {
     static const uint32_t first = SDL_RegisterEvents(2);
     return first;
 }
-} // namespace
+}  // namespace
 
-uint32_t moduleReadEvent() { return firstEvent(); }
-uint32_t soundEndedEvent() { return firstEvent() + 1; }
+uint32_t moduleReadEvent() {
+    return firstEvent();
+}
+uint32_t soundEndedEvent() {
+    return firstEvent() + 1;
+}
 
 void wakeForModuleRead() {
     SDL_Event e{};
@@ -19,4 +23,4 @@ void wakeForModuleRead() {
     SDL_PushEvent(&e);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -11,4 +11,4 @@ uint32_t soundEndedEvent();
 // Posts a moduleReadEvent (safe from any thread).
 void wakeForModuleRead();
 
-} // namespace platform
+}  // namespace platform

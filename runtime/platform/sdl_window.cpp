@@ -22,7 +22,7 @@ void normalSize(int& w, int& h) {
     }
 }
 
-} // namespace
+}  // namespace
 
 SdlWindow::SdlWindow(rt::WindowState initial) : state_(initial) {
     int w = 0, h = 0;
@@ -83,9 +83,9 @@ void SdlWindow::present(render::Renderer& renderer, const rt::Stage& stage) {
     } else {
         render::SurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, screen->w, screen->h));
         renderer.render(stage, target.get());
-        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
-            cairo_image_surface_get_data(target.get()), screen->w, screen->h, 32,
-            cairo_image_surface_get_stride(target.get()), SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* frame =
+            SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target.get()), screen->w, screen->h, 32,
+                                               cairo_image_surface_get_stride(target.get()), SDL_PIXELFORMAT_RGB888);
         if (frame) {
             if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
             SDL_BlitSurface(frame, nullptr, screen, nullptr);
@@ -98,4 +98,4 @@ void SdlWindow::present(render::Renderer& renderer, const rt::Stage& stage) {
     SDL_UpdateWindowSurface(window_);
 }
 
-} // namespace platform
+}  // namespace platform

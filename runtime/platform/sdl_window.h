@@ -37,4 +37,4 @@ private:
     rt::WindowState state_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -30,4 +30,4 @@ DeviceBox deviceBox(cairo_t* cr, const rt::Rect& r, double grow, int w, int h) {
             whole(std::ceil(y1 + grow), h)};
 }
 
-} // namespace render
+}  // namespace render

@@ -19,4 +19,4 @@ struct DeviceBox {
 // cut to a w x h output.
 DeviceBox deviceBox(cairo_t* cr, const rt::Rect& r, double grow, int w, int h);
 
-} // namespace render
+}  // namespace render

@@ -40,4 +40,4 @@ std::string fontFamilyFor(const std::string& layoutFamily) {
     return layoutFamily;
 }
 
-} // namespace render
+}  // namespace render

@@ -14,4 +14,4 @@ int loadFonts(const std::filesystem::path& dir);
 // The installed family behind a family name used in module files.
 std::string fontFamilyFor(const std::string& layoutFamily);
 
-} // namespace render
+}  // namespace render

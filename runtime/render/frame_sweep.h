@@ -8,8 +8,10 @@ namespace render {
 template <class Map, class Stale>
 void sweepUnused(Map& entries, uint64_t& frame, Stale&& stale) {
     for (auto it = entries.begin(); it != entries.end();) {
-        if (it->second.lastUsed != frame || stale(it->second)) it = entries.erase(it);
-        else ++it;
+        if (it->second.lastUsed != frame || stale(it->second))
+            it = entries.erase(it);
+        else
+            ++it;
     }
     ++frame;
 }
@@ -19,4 +21,4 @@ void sweepUnused(Map& entries, uint64_t& frame) {
     sweepUnused(entries, frame, [](const auto&) { return false; });
 }
 
-} // namespace render
+}  // namespace render

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/render/frame_sweep.h"
 #include "runtime/render/paint.h"
 #include "runtime/render/surface.h"
-#include "runtime/render/frame_sweep.h"
 
 namespace render {
 namespace {
@@ -27,7 +27,7 @@ void boxLine(unsigned char* line, int n, int step, int radius, std::vector<int>&
     }
 }
 
-} // namespace
+}  // namespace
 
 void blurCoverage(cairo_surface_t* a8, double boxX, double boxY, int passes, double strength) {
     cairo_surface_flush(a8);
@@ -87,6 +87,8 @@ cairo_surface_t* GlowCache::coverage(const rt::DisplayObject& obj, cairo_surface
     return e.coverage.get();
 }
 
-void GlowCache::endFrame() { sweepUnused(entries_, frame_); }
+void GlowCache::endFrame() {
+    sweepUnused(entries_, frame_);
+}
 
-} // namespace render
+}  // namespace render

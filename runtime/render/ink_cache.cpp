@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/render/paint.h"
 #include "runtime/render/frame_sweep.h"
+#include "runtime/render/paint.h"
 
 namespace render {
 namespace {
@@ -18,7 +18,7 @@ void applyPlace(cairo_t* cr, const cairo_matrix_t& device, const rt::Matrix& m) 
     cairo_transform(cr, &local);
 }
 
-} // namespace
+}  // namespace
 
 bool InkCache::collect(const rt::VectorLayer& layer, const rt::Matrix& place, double alpha, std::vector<Item>& out) {
     Item item;
@@ -112,8 +112,7 @@ const InkCache::Kept* InkCache::keep(cairo_t* cr, const rt::VectorLayer& layer, 
     if (canAppend(e, now, device, w, h)) {
         ContextPtr icr(cairo_create(e.image.get()));
         for (size_t i = 0; i < now.size(); ++i) {
-            const DeviceBox b =
-                drawNew(icr.get(), device, now[i], i < e.items.size() ? e.items[i].segments : 0, w, h);
+            const DeviceBox b = drawNew(icr.get(), device, now[i], i < e.items.size() ? e.items[i].segments : 0, w, h);
             if (!b.empty()) changed = changed.empty() ? b : changed.join(b);
         }
     } else {
@@ -143,8 +142,10 @@ bool InkCache::paint(cairo_t* cr, const rt::VectorLayer& layer, double alpha, in
         cairo_rectangle(cr, kept->box.x0, kept->box.y0, kept->box.width(), kept->box.height());
         cairo_clip(cr);
         cairo_set_source_surface(cr, kept->image, 0, 0);
-        if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
-        else cairo_paint(cr);
+        if (alpha < 1)
+            cairo_paint_with_alpha(cr, alpha);
+        else
+            cairo_paint(cr);
         cairo_restore(cr);
         return true;
     }
@@ -165,4 +166,4 @@ void InkCache::endFrame() {
     sweepUnused(entries_, frame_, [](const auto& e) { return e.alive.expired(); });
 }
 
-} // namespace render
+}  // namespace render

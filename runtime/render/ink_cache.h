@@ -75,4 +75,4 @@ private:
     uint64_t serial_ = 0;
 };
 
-} // namespace render
+}  // namespace render

@@ -25,8 +25,8 @@ void drawCoverage(cairo_surface_t* s, const DeviceBox& box, const std::function<
 bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
     const int h = cairo_image_surface_get_height(a), stride = cairo_image_surface_get_stride(a);
     if (h != cairo_image_surface_get_height(b) || stride != cairo_image_surface_get_stride(b)) return false;
-    return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
-                       size_t(stride) * size_t(h)) == 0;
+    return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), size_t(stride) * size_t(h)) ==
+           0;
 }
 
 // product = ink x coverage, within `part` of the entry's box.
@@ -44,7 +44,7 @@ void multiply(cairo_surface_t* product, const DeviceBox& box, const DeviceBox& p
     cairo_surface_flush(product);
 }
 
-} // namespace
+}  // namespace
 
 void MaskedInk::paint(cairo_t* cr, const rt::VectorLayer& layer, const InkCache::Kept& kept, const DeviceBox& area,
                       const std::function<void(cairo_t*)>& drawMask) {
@@ -59,8 +59,8 @@ void MaskedInk::paint(cairo_t* cr, const rt::VectorLayer& layer, const InkCache:
         cairo_image_surface_get_height(scratch_.get()) != area.height())
         scratch_.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, area.width(), area.height()));
     drawCoverage(scratch_.get(), area, drawMask);
-    const bool sameBox = e.product && e.box.x0 == area.x0 && e.box.y0 == area.y0 && e.box.x1 == area.x1 &&
-                         e.box.y1 == area.y1;
+    const bool sameBox =
+        e.product && e.box.x0 == area.x0 && e.box.y0 == area.y0 && e.box.x1 == area.x1 && e.box.y1 == area.y1;
     if (!sameBox || !samePixels(scratch_.get(), e.coverage.get()) ||
         (e.serial != kept.serial && e.serial != kept.before)) {
         if (!sameBox) e.product.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width(), area.height()));
@@ -84,4 +84,4 @@ void MaskedInk::endFrame() {
     sweepUnused(entries_, frame_, [](const auto& e) { return e.alive.expired(); });
 }
 
-} // namespace render
+}  // namespace render

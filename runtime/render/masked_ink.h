@@ -45,4 +45,4 @@ private:
     uint64_t fullProducts_ = 0;
 };
 
-} // namespace render
+}  // namespace render

@@ -14,4 +14,4 @@ void paintShape(cairo_t* cr, const rt::ShapeGeometry& shape, double alpha = 1);
 // into one path.
 void paintSegments(cairo_t* cr, const rt::Segment* first, size_t count, double alpha = 1);
 
-} // namespace render
+}  // namespace render

@@ -53,4 +53,4 @@ void PictureCache::endFrame() {
     }
 }
 
-} // namespace render
+}  // namespace render

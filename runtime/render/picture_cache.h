@@ -37,4 +37,4 @@ private:
     uint64_t frame_ = 0;
 };
 
-} // namespace render
+}  // namespace render

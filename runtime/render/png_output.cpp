@@ -11,4 +11,4 @@ bool writePng(Renderer& renderer, const rt::Stage& stage, int w, int h, const st
     return cairo_surface_write_to_png(target.get(), file.string().c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-} // namespace render
+}  // namespace render

@@ -10,4 +10,4 @@ namespace render {
 // Draws the stage letterboxed at w x h and writes it; false when it cannot be written.
 bool writePng(Renderer& renderer, const rt::Stage& stage, int w, int h, const std::filesystem::path& file);
 
-} // namespace render
+}  // namespace render

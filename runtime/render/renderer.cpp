@@ -28,7 +28,7 @@ size_t shownChildren(const rt::Container& c) {
     return n;
 }
 
-} // namespace
+}  // namespace
 
 void Renderer::render(const rt::Stage& stage, cairo_surface_t* target) {
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
@@ -73,9 +73,12 @@ void Renderer::drawChildren(cairo_t* cr, const rt::Container& c, double alpha) {
 void Renderer::drawObject(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
     const double a = alpha * obj.alpha();
     if (a <= 0) return;
-    if (obj.mask()) drawMasked(cr, obj, a);
-    else if (obj.glow()) drawGlowing(cr, obj, a);
-    else drawContent(cr, obj, a);
+    if (obj.mask())
+        drawMasked(cr, obj, a);
+    else if (obj.glow())
+        drawGlowing(cr, obj, a);
+    else
+        drawContent(cr, obj, a);
 }
 
 void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
@@ -109,8 +112,8 @@ void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alph
     cairo_set_matrix(cr, &here);
     if (obj.kind() == rt::ObjectKind::Layer && !obj.glow() && alpha >= 1) {
         // Kept ink through the mask without a group, only where it can show.
-        if (const InkCache::Kept* kept = ink_.keep(cr, static_cast<const rt::VectorLayer&>(obj), view_.width,
-                                                   view_.height)) {
+        if (const InkCache::Kept* kept =
+                ink_.keep(cr, static_cast<const rt::VectorLayer&>(obj), view_.width, view_.height)) {
             // Kept over the mask's whole box, so growing ink does not redo it.
             masked_.paint(cr, static_cast<const rt::VectorLayer&>(obj), *kept, maskBox, [&](cairo_t* mcr) {
                 cairo_set_matrix(mcr, &maskPlace);
@@ -121,8 +124,10 @@ void Renderer::drawMasked(cairo_t* cr, const rt::DisplayObject& obj, double alph
         }
     }
     cairo_push_group(cr);
-    if (obj.glow()) drawGlowing(cr, obj, alpha);
-    else drawContent(cr, obj, alpha);
+    if (obj.glow())
+        drawGlowing(cr, obj, alpha);
+    else
+        drawContent(cr, obj, alpha);
     cairo_pattern_t* drawing = cairo_pop_group(cr);
 
     cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
@@ -214,43 +219,47 @@ void Renderer::fadeAsOne(cairo_t* cr, const rt::DisplayObject& obj, double alpha
 
 void Renderer::drawContent(cairo_t* cr, const rt::DisplayObject& obj, double alpha) {
     switch (obj.kind()) {
-    case rt::ObjectKind::Shape: {
-        const auto& shapeObj = static_cast<const rt::ShapeObject&>(obj);
-        const auto& shape = shapeObj.geometry();
-        if (ShapeCache::worthKeeping(shape)) {
-            cairo_matrix_t m;
-            cairo_get_matrix(cr, &m);
-            if (m.yx == 0 && m.xy == 0 && m.xx > 0 && m.yy > 0 &&
-                shapes_.paint(cr, shapeObj.geometryPtr(), alpha, view_.width, view_.height))
-                return;
+        case rt::ObjectKind::Shape: {
+            const auto& shapeObj = static_cast<const rt::ShapeObject&>(obj);
+            const auto& shape = shapeObj.geometry();
+            if (ShapeCache::worthKeeping(shape)) {
+                cairo_matrix_t m;
+                cairo_get_matrix(cr, &m);
+                if (m.yx == 0 && m.xy == 0 && m.xx > 0 && m.yy > 0 &&
+                    shapes_.paint(cr, shapeObj.geometryPtr(), alpha, view_.width, view_.height))
+                    return;
+            }
+            if (alpha < 1 && shape.paths.size() > 1)
+                fadeAsOne(cr, obj, alpha, [&] { paintShape(cr, shape, 1); });
+            else
+                paintShape(cr, shape, alpha);
+            return;
         }
-        if (alpha < 1 && shape.paths.size() > 1) fadeAsOne(cr, obj, alpha, [&] { paintShape(cr, shape, 1); });
-        else paintShape(cr, shape, alpha);
-        return;
-    }
-    case rt::ObjectKind::Picture: drawPicture(cr, static_cast<const rt::PictureObject&>(obj), alpha); return;
-    case rt::ObjectKind::Text: text_.paint(cr, static_cast<const rt::TextField&>(obj), alpha); return;
-    case rt::ObjectKind::Button: {
-        const auto& button = static_cast<const rt::Button&>(obj);
-        if (const rt::DisplayObject* shown = button.shown()) drawChild(cr, *shown, alpha);
-        return;
-    }
-    case rt::ObjectKind::Layer: {
-        const auto& layer = static_cast<const rt::VectorLayer&>(obj);
-        if (ink_.paint(cr, layer, alpha, view_.width, view_.height)) return;
-        paintSegments(cr, layer.segments().data(), layer.segments().size(), alpha);
-        drawChildren(cr, layer, alpha);
-        return;
-    }
-    case rt::ObjectKind::Clip:
-    case rt::ObjectKind::Slot:
-    case rt::ObjectKind::Stage: {
-        const auto& c = static_cast<const rt::Container&>(obj);
-        if (alpha < 1 && shownChildren(c) > 1) fadeAsOne(cr, obj, alpha, [&] { drawChildren(cr, c, 1); });
-        else drawChildren(cr, c, alpha);
-        return;
-    }
+        case rt::ObjectKind::Picture: drawPicture(cr, static_cast<const rt::PictureObject&>(obj), alpha); return;
+        case rt::ObjectKind::Text: text_.paint(cr, static_cast<const rt::TextField&>(obj), alpha); return;
+        case rt::ObjectKind::Button: {
+            const auto& button = static_cast<const rt::Button&>(obj);
+            if (const rt::DisplayObject* shown = button.shown()) drawChild(cr, *shown, alpha);
+            return;
+        }
+        case rt::ObjectKind::Layer: {
+            const auto& layer = static_cast<const rt::VectorLayer&>(obj);
+            if (ink_.paint(cr, layer, alpha, view_.width, view_.height)) return;
+            paintSegments(cr, layer.segments().data(), layer.segments().size(), alpha);
+            drawChildren(cr, layer, alpha);
+            return;
+        }
+        case rt::ObjectKind::Clip:
+        case rt::ObjectKind::Slot:
+        case rt::ObjectKind::Stage: {
+            const auto& c = static_cast<const rt::Container&>(obj);
+            if (alpha < 1 && shownChildren(c) > 1)
+                fadeAsOne(cr, obj, alpha, [&] { drawChildren(cr, c, 1); });
+            else
+                drawChildren(cr, c, alpha);
+            return;
+        }
     }
 }
 
-} // namespace render
+}  // namespace render

@@ -25,7 +25,7 @@ public:
     InkCache& ink() { return ink_; }
     const MaskedInk& maskedInk() const { return masked_; }
 
-    static constexpr uint32_t kBorder = 0x101418;    // around the letterboxed stage
+    static constexpr uint32_t kBorder = 0x101418;  // around the letterboxed stage
     static constexpr uint32_t kStageColor = 0xFFFFFF;
 
 private:
@@ -48,4 +48,4 @@ private:
     cairo_matrix_t stageToDevice_{};
 };
 
-} // namespace render
+}  // namespace render

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "runtime/render/paint.h"
 #include "runtime/render/frame_sweep.h"
+#include "runtime/render/paint.h"
 
 namespace render {
 
@@ -77,8 +77,10 @@ bool ShapeCache::paint(cairo_t* cr, const std::shared_ptr<const rt::ShapeGeometr
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, e.image.get(), ix, iy);
-    if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
-    else cairo_paint(cr);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
     cairo_restore(cr);
     return true;
 }
@@ -89,4 +91,4 @@ void ShapeCache::endFrame() {
     sweepUnused(entries_, frame_);
 }
 
-} // namespace render
+}  // namespace render

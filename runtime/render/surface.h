@@ -15,4 +15,4 @@ struct ContextRelease {
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using ContextPtr = std::unique_ptr<cairo_t, ContextRelease>;
 
-} // namespace render
+}  // namespace render

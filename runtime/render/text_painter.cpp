@@ -3,8 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include "runtime/render/fonts.h"
-#include "runtime/render/paint.h"
 #include "runtime/render/frame_sweep.h"
+#include "runtime/render/paint.h"
 
 namespace render {
 namespace {
@@ -17,7 +17,9 @@ PangoFontDescription* describe(const rt::TextStyle& s) {
     return d;
 }
 
-guint16 colour16(uint32_t rgb, int shift) { return guint16(((rgb >> shift) & 0xFF) * 257); }
+guint16 colour16(uint32_t rgb, int shift) {
+    return guint16(((rgb >> shift) & 0xFF) * 257);
+}
 
 void addRunAttributes(PangoAttrList* list, const rt::TextStyle& s, guint start, guint end) {
     auto put = [&](PangoAttribute* a) {
@@ -39,9 +41,11 @@ bool sameRuns(const std::vector<rt::TextRun>& a, const std::vector<rt::TextRun>&
     return true;
 }
 
-} // namespace
+}  // namespace
 
-void TextPainter::LayoutRelease::operator()(PangoLayout* l) const { g_object_unref(l); }
+void TextPainter::LayoutRelease::operator()(PangoLayout* l) const {
+    g_object_unref(l);
+}
 
 TextPainter::TextPainter() {
     context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -74,7 +78,7 @@ void TextPainter::build(Entry& e, const rt::TextField& field) {
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, field.align() == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER
                                        : field.align() == rt::TextAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                                : PANGO_ALIGN_LEFT);
+                                                                               : PANGO_ALIGN_LEFT);
     PangoAttrList* attrs = pango_attr_list_new();
     std::string all;
     if (field.runs().empty()) {
@@ -95,8 +99,8 @@ void TextPainter::build(Entry& e, const rt::TextField& field) {
 PangoLayout* TextPainter::layoutFor(const rt::TextField& field) {
     Entry& e = entries_[&field];
     auto self = std::static_pointer_cast<const rt::DisplayObject>(field.shared_from_this());
-    const bool stale = !e.layout || e.field.lock() != self || !(e.style == field.style()) ||
-                       e.align != field.align() || e.width != field.width() || !sameRuns(e.runs, field.runs()) ||
+    const bool stale = !e.layout || e.field.lock() != self || !(e.style == field.style()) || e.align != field.align() ||
+                       e.width != field.width() || !sameRuns(e.runs, field.runs()) ||
                        (field.runs().empty() && pango_layout_get_text(e.layout.get()) != field.text());
     if (stale) {
         e.field = self;
@@ -125,6 +129,8 @@ void TextPainter::paint(cairo_t* cr, const rt::TextField& field, double alpha) {
     }
 }
 
-void TextPainter::endFrame() { sweepUnused(entries_, frame_); }
+void TextPainter::endFrame() {
+    sweepUnused(entries_, frame_);
+}
 
-} // namespace render
+}  // namespace render

@@ -48,4 +48,4 @@ private:
     uint64_t frame_ = 0;
 };
 
-} // namespace render
+}  // namespace render

@@ -26,4 +26,4 @@ struct Viewport {
     rt::Point toStage(double x, double y) const { return {(x - offsetX) / scale, (y - offsetY) / scale}; }
 };
 
-} // namespace render
+}  // namespace render

@@ -28,7 +28,9 @@ void HeldModuleSource::releaseAll() {
 }
 
 Player::Player(const std::filesystem::path& contentDir)
-    : mixer_(audio_), reader_(content::ContentRoot(contentDir)), source_(reader_),
+    : mixer_(audio_),
+      reader_(content::ContentRoot(contentDir)),
+      source_(reader_),
       stage_(std::make_shared<rt::Stage>(mixer_, source_)) {}
 
 Player::~Player() {
@@ -61,9 +63,15 @@ void Player::step(int frames) {
     }
 }
 
-void Player::moveTo(double x, double y) { stage_->pointerMove({x, y}); }
-void Player::press() { stage_->pointerDown(); }
-void Player::release() { stage_->pointerUp(); }
+void Player::moveTo(double x, double y) {
+    stage_->pointerMove({x, y});
+}
+void Player::press() {
+    stage_->pointerDown();
+}
+void Player::release() {
+    stage_->pointerUp();
+}
 
 void Player::clickAt(double x, double y) {
     moveTo(x, y);
@@ -101,8 +109,7 @@ void Player::dragTo(rt::DisplayObject& obj, double x, double y, int steps) {
     const rt::Point from = pointOn(obj);
     moveTo(from.x, from.y);
     press();
-    for (int i = 1; i <= steps; ++i)
-        moveTo(from.x + (x - from.x) * i / steps, from.y + (y - from.y) * i / steps);
+    for (int i = 1; i <= steps; ++i) moveTo(from.x + (x - from.x) * i / steps, from.y + (y - from.y) * i / steps);
     release();
 }
 
@@ -133,4 +140,4 @@ rt::DisplayObject* findPath(rt::DisplayObject& from, const std::string& path) {
     return cur;
 }
 
-} // namespace testing_player
+}  // namespace testing_player

@@ -97,4 +97,4 @@ private:
 // Finds an object by a path of instance names from `from` ("ld1/a3").
 rt::DisplayObject* findPath(rt::DisplayObject& from, const std::string& path);
 
-} // namespace testing_player
+}  // namespace testing_player

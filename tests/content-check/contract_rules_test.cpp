@@ -22,11 +22,13 @@ TEST(ContractRules, AnInstanceInsideAnother) {
     // a2 is made from another symbol on frame 2, which lacks its key text.
     const auto a2 = errorsOf(check::instanceIn("a2", "txt", Kind::Text, check::kAllFrames));
     ASSERT_EQ(a2.size(), 1u);
-    EXPECT_EQ(a2[0], "pieces.json: a2/txt: missing: expected a text field named \"txt\" inside \"a2\" (symbol Bare) on its frame 1");
+    EXPECT_EQ(
+        a2[0],
+        "pieces.json: a2/txt: missing: expected a text field named \"txt\" inside \"a2\" (symbol Bare) on its frame 1");
     EXPECT_EQ(errorsOf(check::instanceIn("a3", "txt", Kind::Text)),
               std::vector<std::string>{"pieces.json: a3/txt: expected a text field, found a clip"});
     EXPECT_EQ(errorsOf(check::instanceIn("flat", "txt", Kind::Text)),
               std::vector<std::string>{"pieces.json: flat/txt: \"flat\" must be a clip to hold \"txt\""});
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,8 @@ public:
         cairo_surface_flush(surface_.get());
     }
     uint32_t at(int x, int y) const {
-        const auto* row = cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
+        const auto* row =
+            cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
         return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
     }
     // Pixels in the box that differ from the other rendering's.
@@ -94,8 +95,10 @@ void pose(rt::Container& root) {
         auto* clip = dynamic_cast<rt::Clip*>(child.get());
         if (at == std::string::npos || !clip) continue;
         const int frame = std::stoi(n.substr(at + 1));
-        if (auto* colour = dynamic_cast<rt::Clip*>(clip->findChild("color_mc"))) colour->gotoAndStop(frame);
-        else clip->gotoAndStop(frame);
+        if (auto* colour = dynamic_cast<rt::Clip*>(clip->findChild("color_mc")))
+            colour->gotoAndStop(frame);
+        else
+            clip->gotoAndStop(frame);
     }
     rt::Clip::runQueuedScripts();
 }
@@ -112,7 +115,8 @@ TEST_F(LibraryLook, ContactSheetsShowEverySymbol) {
     auto lib = player.reader().readLibraryFile(fs::path(PINYIN_CONTENT_DIR) / "shared/library.json");
     for (const auto& [name, def] : lib->ownSymbols()) {
         // parts drawn inside other symbols are seen there
-        if (name.starts_with("#") || name.starts_with("Feedback") || name == "FeedbackCross" || name == "PenColours") continue;
+        if (name.starts_with("#") || name.starts_with("Feedback") || name == "FeedbackCross" || name == "PenColours")
+            continue;
         EXPECT_TRUE(shown.count(name)) << name << " is missing from the contact sheets (make_sheets.py)";
     }
 }
@@ -224,4 +228,4 @@ TEST_F(LibraryLook, CursorsLeaveTheirHotSpotClear) {
     }
 }
 
-} // namespace
+}  // namespace

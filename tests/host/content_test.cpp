@@ -61,7 +61,8 @@ TEST_F(RealContent, EveryLessonOpensItsActivityMenuOrItsFirstGameAndComesBack) {
         p.player.settle();
         const std::string folder = "Menu/lession" + std::to_string(n);
         const bool menuLesson = std::filesystem::exists(realContent() + "/" + folder + "/caidan.json");
-        const bool gameChain = n == 5 || n == 9 || n == 12 || n == 17 || n == 22 || n == 26 || n == 30 || n == 34 || n == 39;
+        const bool gameChain =
+            n == 5 || n == 9 || n == 12 || n == 17 || n == 22 || n == 26 || n == 30 || n == 34 || n == 39;
         EXPECT_NE(menuLesson, gameChain);
         if (gameChain) {
             // The fallback asks for the first game; until it exists the list stays.
@@ -84,5 +85,5 @@ TEST_F(RealContent, EveryLessonOpensItsActivityMenuOrItsFirstGameAndComesBack) {
     }
 }
 
-} // namespace
-} // namespace host_test
+}  // namespace
+}  // namespace host_test

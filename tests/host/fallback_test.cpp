@@ -7,7 +7,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-bool armed(rt::LoaderSlot& slot) { return !slot.errorListeners().empty(); }
+bool armed(rt::LoaderSlot& slot) {
+    return !slot.errorListeners().empty();
+}
 
 TEST_F(HostTest, AGameChainLessonOpensAtItsFirstGameWhileTheListStaysUp) {
     toMenu();
@@ -112,5 +114,5 @@ TEST_F(HostTest, FailuresInLdAreNotAnswered) {
     EXPECT_EQ(p.lastRequested(), "no-such-module");
 }
 
-} // namespace
-} // namespace host_test
+}  // namespace
+}  // namespace host_test

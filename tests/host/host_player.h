@@ -13,8 +13,12 @@
 
 namespace host_test {
 
-inline std::string fixtures() { return PINYIN_HOST_FIXTURES; }
-inline std::string realContent() { return PINYIN_CONTENT_DIR; }
+inline std::string fixtures() {
+    return PINYIN_HOST_FIXTURES;
+}
+inline std::string realContent() {
+    return PINYIN_CONTENT_DIR;
+}
 
 class HostPlayer {
 public:
@@ -69,4 +73,4 @@ protected:
     course::ModuleHost& host() { return *p.host; }
 };
 
-} // namespace host_test
+}  // namespace host_test

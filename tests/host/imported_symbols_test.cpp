@@ -19,5 +19,5 @@ TEST(ImportedSymbols, KeepTheNamesOfTheLibraryThatDefinesThem) {
     EXPECT_DOUBLE_EQ(box.height(), 60);
 }
 
-} // namespace
-} // namespace host_test
+}  // namespace
+}  // namespace host_test

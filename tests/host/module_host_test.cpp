@@ -47,16 +47,73 @@ TEST_F(HostTest, EachOperationTakesItsSlotAndLoadsItsPath) {
     };
     const std::vector<Case> cases{
         {"menuLoader", [](auto& h) { h.menuLoader(); }, "ld2", "menu"},
-        {"caidanLoader", [](auto& h) { h.lessionNum = 1; h.caidanLoader(); }, "ld2", "Menu/lession1/caidan"},
-        {"caidanLoader 12", [](auto& h) { h.lessionNum = 12; h.caidanLoader(); }, "ld2", "Menu/lession12/caidan"},
-        {"neirong 1", [](auto& h) { h.lessionNum = 5; h.neirongIndex = 1; h.neirongLoader(); }, "ld2", "Menu/lession5/kuai"},
-        {"neirong 2", [](auto& h) { h.lessionNum = 5; h.neirongIndex = 2; h.neirongLoader(); }, "ld2", "Menu/lession5/si"},
-        {"neirong 3", [](auto& h) { h.lessionNum = 5; h.neirongIndex = 3; h.neirongLoader(); }, "ld2", "Menu/lession5/jy1"},
-        {"neirong 4", [](auto& h) { h.lessionNum = 5; h.neirongIndex = 4; h.neirongLoader(); }, "ld2", "Menu/lession5/shu"},
-        {"neirong 5", [](auto& h) { h.lessionNum = 5; h.neirongIndex = 5; h.neirongLoader(); }, "ld2", "Menu/lession5/pin"},
-        {"shuxieLoader", [](auto& h) { h.lessionNum = 39; h.shuxieIndex = 2; h.shuxieLoader(); }, "ld2", "Menu/lession39/shu2"},
-        {"shuxie_first", [](auto& h) { h.lessionNum = 10; h.shuxie_first(); }, "ld2", "Menu/lession10/shu"},
-        {"qinziLoader", [](auto& h) { h.lessionNum = 30; h.youxiID = 4; h.qinziLoader(); }, "ld2", "Menu/lession30/jy4"},
+        {"caidanLoader",
+         [](auto& h) {
+             h.lessionNum = 1;
+             h.caidanLoader();
+         },
+         "ld2", "Menu/lession1/caidan"},
+        {"caidanLoader 12",
+         [](auto& h) {
+             h.lessionNum = 12;
+             h.caidanLoader();
+         },
+         "ld2", "Menu/lession12/caidan"},
+        {"neirong 1",
+         [](auto& h) {
+             h.lessionNum = 5;
+             h.neirongIndex = 1;
+             h.neirongLoader();
+         },
+         "ld2", "Menu/lession5/kuai"},
+        {"neirong 2",
+         [](auto& h) {
+             h.lessionNum = 5;
+             h.neirongIndex = 2;
+             h.neirongLoader();
+         },
+         "ld2", "Menu/lession5/si"},
+        {"neirong 3",
+         [](auto& h) {
+             h.lessionNum = 5;
+             h.neirongIndex = 3;
+             h.neirongLoader();
+         },
+         "ld2", "Menu/lession5/jy1"},
+        {"neirong 4",
+         [](auto& h) {
+             h.lessionNum = 5;
+             h.neirongIndex = 4;
+             h.neirongLoader();
+         },
+         "ld2", "Menu/lession5/shu"},
+        {"neirong 5",
+         [](auto& h) {
+             h.lessionNum = 5;
+             h.neirongIndex = 5;
+             h.neirongLoader();
+         },
+         "ld2", "Menu/lession5/pin"},
+        {"shuxieLoader",
+         [](auto& h) {
+             h.lessionNum = 39;
+             h.shuxieIndex = 2;
+             h.shuxieLoader();
+         },
+         "ld2", "Menu/lession39/shu2"},
+        {"shuxie_first",
+         [](auto& h) {
+             h.lessionNum = 10;
+             h.shuxie_first();
+         },
+         "ld2", "Menu/lession10/shu"},
+        {"qinziLoader",
+         [](auto& h) {
+             h.lessionNum = 30;
+             h.youxiID = 4;
+             h.qinziLoader();
+         },
+         "ld2", "Menu/lession30/jy4"},
         {"ldF", [](auto& h) { h.ldF(); }, "ld", "menu"},
     };
     toMenu();
@@ -213,5 +270,5 @@ TEST_F(HostTest, WindowButtonsStayAboveEveryModule) {
         EXPECT_NO_THROW(p.player.pointOn(p.hostRoot->child(button))) << button;
 }
 
-} // namespace
-} // namespace host_test
+}  // namespace
+}  // namespace host_test

@@ -73,5 +73,5 @@ TEST(HostlessModule, AClickOutsideAHostsSlotDoesNothing) {
     EXPECT_TRUE(player.source().requested().empty());
 }
 
-} // namespace
-} // namespace host_test
+}  // namespace
+}  // namespace host_test

@@ -109,4 +109,4 @@ TEST_F(SdlAudioTest, AnUnreadableSoundEndsAtOnce) {
     EXPECT_EQ(notices, 1);
 }
 
-} // namespace
+}  // namespace

@@ -44,7 +44,7 @@ TEST_F(InkTest, SegmentsAddedFrameByFrameMatchAFreshDrawing) {
         s->lineTo(560 + i * 5, 300 + std::sin(i) * 50);
         scene::Frame step(kept, stage, 960, 540);
     }
-    EXPECT_EQ(kept.ink().fullRedraws(), redraws);  // no redraw while ink is only added
+    EXPECT_EQ(kept.ink().fullRedraws(), redraws);   // no redraw while ink is only added
     auto second = stroke(100, 400, 200, 0x0000FF);  // a new stroke above the others
     scene::Frame step(kept, stage, 960, 540);
     EXPECT_EQ(kept.ink().fullRedraws(), redraws);
@@ -152,4 +152,4 @@ TEST_F(InkTest, KeptMaskedInkFollowsAMaskReshapedWithinTheSameBox) {
     EXPECT_FALSE(moved.same(first));
 }
 
-} // namespace
+}  // namespace

@@ -46,10 +46,10 @@ TEST_F(RenderTest, MaskedLayerShowsInkOnlyInsideTheMask) {
     layer->setMask(mask.get());
     scene::Frame f(renderer, stage, 1280, 720);
     f.save("masked_layer.png");
-    EXPECT_TRUE(scene::near(f.at(400, 360), kRed));      // inside the mask, on the line
-    EXPECT_TRUE(scene::near(f.at(200, 360), kWhite));    // on the line, outside the mask
+    EXPECT_TRUE(scene::near(f.at(400, 360), kRed));    // inside the mask, on the line
+    EXPECT_TRUE(scene::near(f.at(200, 360), kWhite));  // on the line, outside the mask
     EXPECT_TRUE(scene::near(f.at(900, 360), kWhite));
-    EXPECT_TRUE(scene::near(f.at(400, 300), kWhite));    // inside the mask, off the line: the mask is not drawn
+    EXPECT_TRUE(scene::near(f.at(400, 300), kWhite));  // inside the mask, off the line: the mask is not drawn
     EXPECT_EQ(f.countUnlike(kWhite, 0, 0, 1280, 720), f.countUnlike(kWhite, 300, 340, 500, 380));
 }
 
@@ -83,9 +83,9 @@ TEST_F(RenderTest, GlowWidensTheDrawnAreaInItsColour) {
     const int before = plain.countUnlike(kWhite, 0, 0, 1280, 720);
     const int after = glowing.countUnlike(kWhite, 0, 0, 1280, 720);
     EXPECT_EQ(before, 100 * 100);
-    EXPECT_GT(after, before + 4 * 100 * 6);            // a band of several pixels all round
+    EXPECT_GT(after, before + 4 * 100 * 6);                 // a band of several pixels all round
     EXPECT_TRUE(scene::near(glowing.at(550, 350), kBlue));  // the item itself stays on top
-    const uint32_t edge = glowing.at(504 - 8, 350);     // just left of the square: yellowish
+    const uint32_t edge = glowing.at(504 - 8, 350);         // just left of the square: yellowish
     EXPECT_GT((edge >> 16) & 0xFF, 200u);
     EXPECT_GT((edge >> 8) & 0xFF, 200u);
     EXPECT_LT(edge & 0xFF, 200u);
@@ -127,7 +127,7 @@ TEST_F(RenderTest, PicturesAreDrawnAtTheirShownSizeAndKept) {
     auto pic = std::make_shared<rt::PictureObject>(svg, 200, 200);
     pic->setPosition(100, 100);
     stage.addChild(pic);
-    scene::Frame f(renderer, stage, 1920, 1080);  // scale 1.5
+    scene::Frame f(renderer, stage, 1920, 1080);         // scale 1.5
     EXPECT_TRUE(scene::near(f.at(300, 300), 0xFFCC00));  // the centre at (200,200) stage
     EXPECT_TRUE(scene::near(f.at(155, 155), kWhite));    // the corner outside the circle
     EXPECT_EQ(renderer.pictures().size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(RenderTest, WritesAPngOfAnySize) {
     cairo_surface_destroy(png);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -169,10 +169,11 @@ TEST_F(RenderTest, GradientShapesKeptAsImagesLookTheSame) {
     stage.addChild(shape);
     render::Renderer fresh;
     scene::Frame vectors(fresh, stage, 1920, 1080);
-    scene::Frame second(renderer, stage, 1920, 1080), kept(renderer, stage, 1920, 1080), again(renderer, stage, 1920, 1080);
+    scene::Frame second(renderer, stage, 1920, 1080), kept(renderer, stage, 1920, 1080),
+        again(renderer, stage, 1920, 1080);
     EXPECT_LT(kept.differences(vectors, 24), 50);  // placed to an eighth of a pixel
     EXPECT_EQ(kept.differences(vectors, 100), 0);
     EXPECT_TRUE(again.same(kept));
 }
 
-} // namespace
+}  // namespace

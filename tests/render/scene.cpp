@@ -30,7 +30,7 @@ std::shared_ptr<rt::ShapeObject> filled(std::vector<rt::PathCommand> cmds, uint3
     g->finish();
     return std::make_shared<rt::ShapeObject>(g);
 }
-} // namespace
+}  // namespace
 
 std::shared_ptr<rt::ShapeObject> rect(double x, double y, double w, double h, uint32_t rgb) {
     std::vector<rt::PathCommand> c;
@@ -93,4 +93,4 @@ void Frame::save(const std::string& name) const {
     cairo_surface_write_to_png(surface_.get(), (std::string(RENDER_OUTPUT) + "/" + name).c_str());
 }
 
-} // namespace scene
+}  // namespace scene

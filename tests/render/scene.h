@@ -40,4 +40,4 @@ private:
 
 bool near(uint32_t a, uint32_t b, int tolerance = 24);
 
-} // namespace scene
+}  // namespace scene

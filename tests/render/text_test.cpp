@@ -76,4 +76,4 @@ TEST(Text, PinyinWithToneMarksAndCharactersLeaveInk) {
     EXPECT_FALSE(scene::near(faded.at(0, 0), 0xCC0000, 40));
 }
 
-} // namespace
+}  // namespace

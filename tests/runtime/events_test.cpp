@@ -28,16 +28,16 @@ TEST_F(EventsTest, TargetIsFoundByShapeVisibilityMaskAndInputSwitches) {
         double x, y;
         const char* expected;  // instance name, "root" or "stage"
     } cases[] = {
-        {10, 25, "under"},    // only the lower box
-        {40, 25, "under"},    // the upper box takes no pointer input: the one beneath does
-        {65, 25, "stage"},    // ... and where nothing lies beneath, nothing takes it
-        {340, 300, "root"},   // the ring's stroke: a drawing of the module's own
-        {300, 300, "stage"},  // the ring's hole
-        {610, 310, "stage"},  // hidden objects take no input
-        {710, 310, "clear"},  // fully transparent ones do
-        {910, 310, "stage"},  // masked out
-        {930, 310, "masked"}, // inside the mask
-        {965, 310, "stage"},  // the mask itself is never hit
+        {10, 25, "under"},     // only the lower box
+        {40, 25, "under"},     // the upper box takes no pointer input: the one beneath does
+        {65, 25, "stage"},     // ... and where nothing lies beneath, nothing takes it
+        {340, 300, "root"},    // the ring's stroke: a drawing of the module's own
+        {300, 300, "stage"},   // the ring's hole
+        {610, 310, "stage"},   // hidden objects take no input
+        {710, 310, "clear"},   // fully transparent ones do
+        {910, 310, "stage"},   // masked out
+        {930, 310, "masked"},  // inside the mask
+        {965, 310, "stage"},   // the mask itself is never hit
         {520, 120, "btn"},
     };
     for (const auto& c : cases) {
@@ -131,4 +131,4 @@ TEST_F(EventsTest, DrawnLinesTakePointerInputWithinTheirWidth) {
     EXPECT_FALSE(layer->currentLineStyle());
 }
 
-} // namespace
+}  // namespace

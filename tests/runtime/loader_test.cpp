@@ -98,4 +98,4 @@ TEST_F(LoaderTest, UnloadStopsTimelinesAndSoundsEndsTicksAndDropsStageListeners)
     EXPECT_EQ(otherPresses, 2);  // what others put on the stage stays
 }
 
-} // namespace
+}  // namespace

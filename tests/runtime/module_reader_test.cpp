@@ -56,4 +56,4 @@ TEST(ModuleReaderTest, ReadsImportsSoundsScenesAndInlineSymbols) {
     EXPECT_EQ(def->library->symbol("Box"), other->library->symbol("Box"));
 }
 
-} // namespace
+}  // namespace

@@ -15,4 +15,4 @@ void registerFamily() {
     rt::FamilyRegistry::instance().add("probe", [](const rt::ModuleInfo&) { return std::make_unique<ProbeScript>(); });
 }
 
-} // namespace probe
+}  // namespace probe

@@ -26,6 +26,8 @@ public:
 std::function<void(ProbeScript&)>& onAttach();
 void registerFamily();
 
-inline std::string fixtures() { return PINYIN_RUNTIME_FIXTURES; }
+inline std::string fixtures() {
+    return PINYIN_RUNTIME_FIXTURES;
+}
 
-} // namespace probe
+}  // namespace probe

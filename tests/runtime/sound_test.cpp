@@ -50,4 +50,4 @@ TEST_F(SoundTest, StopAllStopsFrameSoundsTooAndSendsNoNotice) {
     EXPECT_EQ(player.soundsStarted(), (std::vector<std::string>{"beep", "beep"}));
 }
 
-} // namespace
+}  // namespace

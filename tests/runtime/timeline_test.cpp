@@ -173,4 +173,4 @@ TEST_F(TimelineTest, OnlyWhatIsShownAndChangesAsksForARedraw) {
     EXPECT_EQ(rt::DisplayObject::changeCounter(), stopped);
 }
 
-} // namespace
+}  // namespace

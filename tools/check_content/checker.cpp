@@ -29,7 +29,7 @@ void applyRules(const Contract* c, const ModuleView& view, Report& report) {
     for (const auto& rule : c->rules) rule(view, report);
 }
 
-} // namespace
+}  // namespace
 
 int checkContent(const fs::path& contentDir, Report& report) {
     content::ModuleReader reader{content::ContentRoot(contentDir)};
@@ -48,7 +48,8 @@ int checkContent(const fs::path& contentDir, Report& report) {
         try {
             if (claimedFormat(file) == "pinyin-library/1") {
                 auto lib = reader.readLibraryFile(file);
-                if (rel == "shared/library.json") applyRules(contractFor("library"), {rel, "", nullptr, lib.get(), nullptr}, report);
+                if (rel == "shared/library.json")
+                    applyRules(contractFor("library"), {rel, "", nullptr, lib.get(), nullptr}, report);
                 continue;
             }
             std::string path = rel.substr(0, rel.size() - 5);
@@ -69,4 +70,4 @@ int checkContent(const fs::path& contentDir, Report& report) {
     return read;
 }
 
-} // namespace check
+}  // namespace check

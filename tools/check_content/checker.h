@@ -13,4 +13,4 @@ bool isDataFile(const std::string& relativeFile);
 // Checks the folder; returns the number of files read. Errors go to `report`.
 int checkContent(const std::filesystem::path& contentDir, Report& report);
 
-} // namespace check
+}  // namespace check

@@ -17,29 +17,29 @@ namespace {
 
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::Button: return "a button";
-    case Kind::Clip: return "a clip";
-    case Kind::Text: return "a text field";
-    default: return "an instance";
+        case Kind::Button: return "a button";
+        case Kind::Clip: return "a clip";
+        case Kind::Text: return "a text field";
+        default: return "an instance";
     }
 }
 
 const char* kindName(rt::SymbolKind k) {
     switch (k) {
-    case rt::SymbolKind::Button: return "a button";
-    case rt::SymbolKind::Clip: return "a clip";
-    case rt::SymbolKind::Text: return "a text field";
-    case rt::SymbolKind::Shape: return "a shape";
-    default: return "a picture";
+        case rt::SymbolKind::Button: return "a button";
+        case rt::SymbolKind::Clip: return "a clip";
+        case rt::SymbolKind::Text: return "a text field";
+        case rt::SymbolKind::Shape: return "a shape";
+        default: return "a picture";
     }
 }
 
 bool matches(Kind want, rt::SymbolKind got) {
     switch (want) {
-    case Kind::Button: return got == rt::SymbolKind::Button;
-    case Kind::Clip: return got == rt::SymbolKind::Clip;
-    case Kind::Text: return got == rt::SymbolKind::Text;
-    default: return true;
+        case Kind::Button: return got == rt::SymbolKind::Button;
+        case Kind::Clip: return got == rt::SymbolKind::Clip;
+        case Kind::Text: return got == rt::SymbolKind::Text;
+        default: return true;
     }
 }
 
@@ -57,12 +57,15 @@ std::vector<Placed> placedOn(const rt::TimelineDef& t, const std::string& name, 
         if (k < 0) continue;
         const rt::Keyframe& key = t.layers[l].keyframes[static_cast<size_t>(k)];
         for (size_t i = 0; i < key.items.size(); ++i)
-            if (key.items[i].name == name) out.push_back({layer, i < key.lives.size() ? key.lives[i] : -1, &key.items[i]});
+            if (key.items[i].name == name)
+                out.push_back({layer, i < key.lives.size() ? key.lives[i] : -1, &key.items[i]});
     }
     return out;
 }
 
-int lastOf(const rt::TimelineDef& t, Frames f) { return f.last == 0 ? t.totalFrames : f.last; }
+int lastOf(const rt::TimelineDef& t, Frames f) {
+    return f.last == 0 ? t.totalFrames : f.last;
+}
 
 std::string frameWord(int first, int last) {
     return first == last ? "frame " + std::to_string(first)
@@ -94,15 +97,16 @@ std::vector<Contract>& table() {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 Rule instance(std::string name, Kind kind, Frames on) {
     return [name = std::move(name), kind, on](const ModuleView& m, Report& r) {
         if (!m.root) return;
         const int last = std::min(lastOf(*m.root, on), m.root->totalFrames);
         if (on.first > m.root->totalFrames) {
-            r.error(m.file, name, std::string("expected ") + kindName(kind) + " on " + frameWord(on.first, lastOf(*m.root, on)) +
-                                      ", but the root timeline has " + std::to_string(m.root->totalFrames) + " frames");
+            r.error(m.file, name,
+                    std::string("expected ") + kindName(kind) + " on " + frameWord(on.first, lastOf(*m.root, on)) +
+                        ", but the root timeline has " + std::to_string(m.root->totalFrames) + " frames");
             return;
         }
         std::vector<int> missing, doubled;
@@ -117,12 +121,15 @@ Rule instance(std::string name, Kind kind, Frames on) {
             }
         }
         if (!missing.empty())
-            r.error(m.file, name, std::string("missing: expected ") + kindName(kind) + " named \"" + name +
-                                      "\" on the root timeline on frame " + listFrames(missing));
+            r.error(m.file, name,
+                    std::string("missing: expected ") + kindName(kind) + " named \"" + name +
+                        "\" on the root timeline on frame " + listFrames(missing));
         for (const auto& [got, frames] : wrongKind)
-            r.error(m.file, name, std::string("expected ") + kindName(kind) + ", found " + got + " on frame " + listFrames(frames));
+            r.error(m.file, name,
+                    std::string("expected ") + kindName(kind) + ", found " + got + " on frame " + listFrames(frames));
         if (!doubled.empty())
-            r.error(m.file, name, "placed more than once on frame " + listFrames(doubled) + "; code finds only the first");
+            r.error(m.file, name,
+                    "placed more than once on frame " + listFrames(doubled) + "; code finds only the first");
     };
 }
 
@@ -142,13 +149,15 @@ Rule instanceIn(std::string parent, std::string name, Kind kind, Frames on) {
                 }
                 const auto found = placedOn(*def->timeline, name, 1);
                 if (found.empty()) {
-                    r.error(m.file, where, std::string("missing: expected ") + kindName(kind) + " named \"" + name +
-                                               "\" inside \"" + parent + "\" (symbol " + def->name + ") on its frame 1");
+                    r.error(m.file, where,
+                            std::string("missing: expected ") + kindName(kind) + " named \"" + name + "\" inside \"" +
+                                parent + "\" (symbol " + def->name + ") on its frame 1");
                     continue;
                 }
                 const rt::SymbolDef* inner = m.library->symbol(found[0].item->symbol);
                 if (inner && !matches(kind, inner->kind))
-                    r.error(m.file, where, std::string("expected ") + kindName(kind) + ", found " + kindName(inner->kind));
+                    r.error(m.file, where,
+                            std::string("expected ") + kindName(kind) + ", found " + kindName(inner->kind));
             }
         }
     };
@@ -171,11 +180,12 @@ Rule sameInstance(std::string name, Frames over) {
             const auto found = placedOn(*m.root, name, f);
             if (found.empty()) return;  // reported by instance()
             const std::pair<int, int> id{found[0].layer, found[0].life};
-            if (!first) first = id;
+            if (!first)
+                first = id;
             else if (*first != id) {
-                r.error(m.file, name, "placed anew on frame " + std::to_string(f) +
-                                          ": it must stay one instance over " + frameWord(over.first, last) +
-                                          " (same layer, same symbol, no gap)");
+                r.error(m.file, name,
+                        "placed anew on frame " + std::to_string(f) + ": it must stay one instance over " +
+                            frameWord(over.first, last) + " (same layer, same symbol, no gap)");
                 return;
             }
         }
@@ -185,16 +195,17 @@ Rule sameInstance(std::string name, Frames over) {
 Rule frameCount(int frames) {
     return [frames](const ModuleView& m, Report& r) {
         if (m.root && m.root->totalFrames != frames)
-            r.error(m.file, "/root/frames", "expected " + std::to_string(frames) + " frames, found " +
-                                                std::to_string(m.root->totalFrames));
+            r.error(m.file, "/root/frames",
+                    "expected " + std::to_string(frames) + " frames, found " + std::to_string(m.root->totalFrames));
     };
 }
 
 Rule minFrames(int frames) {
     return [frames](const ModuleView& m, Report& r) {
         if (m.root && m.root->totalFrames < frames)
-            r.error(m.file, "/root/frames", "expected at least " + std::to_string(frames) + " frames, found " +
-                                                std::to_string(m.root->totalFrames));
+            r.error(m.file, "/root/frames",
+                    "expected at least " + std::to_string(frames) + " frames, found " +
+                        std::to_string(m.root->totalFrames));
     };
 }
 
@@ -210,8 +221,9 @@ Rule labels(std::vector<std::string> inOrder) {
                 continue;
             }
             if (f <= previous)
-                r.error(m.file, "/root/labels/" + label, "on frame " + std::to_string(f) + ", expected after \"" +
-                                                             previousName + "\" (frame " + std::to_string(previous) + ")");
+                r.error(m.file, "/root/labels/" + label,
+                        "on frame " + std::to_string(f) + ", expected after \"" + previousName + "\" (frame " +
+                            std::to_string(previous) + ")");
             previous = f;
             previousName = label;
         }
@@ -237,9 +249,11 @@ Rule symbols(std::vector<std::string> names, Kind kind) {
     return [names = std::move(names), kind](const ModuleView& m, Report& r) {
         for (const auto& n : names) {
             const rt::SymbolDef* def = m.library->symbol(n);
-            if (!def) r.error(m.file, "/symbols/" + n, std::string("missing: expected ") + kindName(kind));
+            if (!def)
+                r.error(m.file, "/symbols/" + n, std::string("missing: expected ") + kindName(kind));
             else if (!matches(kind, def->kind))
-                r.error(m.file, "/symbols/" + n, std::string("expected ") + kindName(kind) + ", found " + kindName(def->kind));
+                r.error(m.file, "/symbols/" + n,
+                        std::string("expected ") + kindName(kind) + ", found " + kindName(def->kind));
         }
     };
 }
@@ -256,7 +270,8 @@ Rule text(std::string name, std::string expected, int frame) {
         if (!m.root || frame > m.root->totalFrames) return;
         const auto found = placedOn(*m.root, name, frame);
         if (found.empty()) {
-            r.error(m.file, name, "missing: expected a text field reading \"" + expected + "\" on frame " + std::to_string(frame));
+            r.error(m.file, name,
+                    "missing: expected a text field reading \"" + expected + "\" on frame " + std::to_string(frame));
             return;
         }
         const rt::SymbolDef* def = m.library->symbol(found[0].item->symbol);
@@ -269,8 +284,9 @@ Rule text(std::string name, std::string expected, int frame) {
 Rule variantIn(int first, int last) {
     return [first, last](const ModuleView& m, Report& r) {
         if (m.module && (m.module->variant < first || m.module->variant > last))
-            r.error(m.file, "/variant", "expected a variant in " + std::to_string(first) + ".." + std::to_string(last) +
-                                            ", found " + std::to_string(m.module->variant));
+            r.error(m.file, "/variant",
+                    "expected a variant in " + std::to_string(first) + ".." + std::to_string(last) + ", found " +
+                        std::to_string(m.module->variant));
     };
 }
 
@@ -285,7 +301,9 @@ int lessonOf(const std::string& modulePath) {
     return std::regex_match(modulePath, m, re) ? std::stoi(m[1].str()) : 0;
 }
 
-void registerContract(Contract contract) { table().push_back(std::move(contract)); }
+void registerContract(Contract contract) {
+    table().push_back(std::move(contract));
+}
 
 const Contract* contractFor(const std::string& family) {
     for (const auto& c : table())
@@ -293,6 +311,8 @@ const Contract* contractFor(const std::string& family) {
     return nullptr;
 }
 
-const std::vector<Contract>& contracts() { return table(); }
+const std::vector<Contract>& contracts() {
+    return table();
+}
 
-} // namespace check
+}  // namespace check

@@ -29,11 +29,11 @@ private:
 
 // One module as the player reads it.
 struct ModuleView {
-    std::string file;                     // relative to the content folder, for messages
-    std::string path;                     // module path, e.g. "Menu/lession5/jy1"
-    const rt::ModuleDefinition* module;   // nullptr for a library file
-    const rt::Library* library;           // the module's (or the library file's) symbols
-    const rt::TimelineDef* root;          // the root timeline; nullptr for a library file
+    std::string file;                    // relative to the content folder, for messages
+    std::string path;                    // module path, e.g. "Menu/lession5/jy1"
+    const rt::ModuleDefinition* module;  // nullptr for a library file
+    const rt::Library* library;          // the module's (or the library file's) symbols
+    const rt::TimelineDef* root;         // the root timeline; nullptr for a library file
 };
 
 // Every module of the content folder, for rules that look across files.
@@ -104,4 +104,4 @@ struct Registration {
     }
 };
 
-} // namespace check
+}  // namespace check

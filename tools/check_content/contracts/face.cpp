@@ -3,7 +3,8 @@
 
 namespace {
 using namespace check;
-const Registration reg{"face", {
-    instance("_menu", Kind::Clip),
-}};
-} // namespace
+const Registration reg{"face",
+                       {
+                           instance("_menu", Kind::Clip),
+                       }};
+}  // namespace

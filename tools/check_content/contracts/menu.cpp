@@ -3,8 +3,9 @@
 
 namespace {
 using namespace check;
-const Registration reg{"menu", {
-    instance("_exit", Kind::Button),
-    instances("a", 1, kLessons, Kind::Button),
-}};
-} // namespace
+const Registration reg{"menu",
+                       {
+                           instance("_exit", Kind::Button),
+                           instances("a", 1, kLessons, Kind::Button),
+                       }};
+}  // namespace

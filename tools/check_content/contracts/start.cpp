@@ -4,10 +4,11 @@
 
 namespace {
 using namespace check;
-const Registration reg{"start", {
-    instance("loaderMc", Kind::Clip),
-    instance("_normal", Kind::Button),
-    instance("_full", Kind::Button),
-    instance("_exit", Kind::Button),
-}};
-} // namespace
+const Registration reg{"start",
+                       {
+                           instance("loaderMc", Kind::Clip),
+                           instance("_normal", Kind::Button),
+                           instance("_full", Kind::Button),
+                           instance("_exit", Kind::Button),
+                       }};
+}  // namespace
