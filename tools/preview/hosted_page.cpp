@@ -1,0 +1,80 @@
+#include "tools/preview/hosted_page.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/families.h"
+
+namespace preview {
+
+HostedPage::HostedPage(const std::filesystem::path& contentDir, const std::string& modulePath) : player_(contentDir) {
+    registerCourseFamilies();
+    host_ = dynamic_cast<course::ModuleHost*>(player_.startRoot("start").script());
+    if (!host_ || !host_->ld) throw std::runtime_error("start: not a working host");
+    std::sscanf(modulePath.c_str(), "Menu/lession%4d/jy%4d", &host_->lessionNum, &host_->youxiID);
+    // Taking over the cover's load keeps the cover from being seen or heard.
+    if (modulePath != "start") host_->ld->load({modulePath});
+    player_.settle();
+    if (!host_->ld->lastError().empty()) throw std::runtime_error(host_->ld->lastError());
+}
+
+rt::Clip& HostedPage::module() {
+    for (const auto& slot : {host_->ld, host_->ld1, host_->ld2})
+        if (slot->content()) return *slot->content();
+    throw std::runtime_error("no module is on screen");
+}
+
+rt::DisplayObject& HostedPage::instance(const std::string& path) {
+    rt::DisplayObject* found = testing_player::findPath(module(), path);
+    if (!found) throw std::runtime_error("no instance '" + path + "'");
+    return *found;
+}
+
+void HostedPage::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        endFinishedSounds();
+        player_.step();
+        player_.settle();
+    }
+}
+
+void HostedPage::move(rt::Point to) {
+    player_.moveTo(to.x, to.y);
+    player_.settle();
+}
+
+void HostedPage::press() {
+    player_.press();
+    player_.settle();
+}
+
+void HostedPage::release() {
+    player_.release();
+    player_.settle();
+}
+
+void HostedPage::click(rt::DisplayObject& object) {
+    player_.clickOn(object);
+    player_.settle();
+}
+
+void HostedPage::drag(rt::DisplayObject& object, rt::Point originTo) {
+    const rt::Point grip = player_.pointOn(object);
+    const rt::Point origin = object.localToGlobal({});
+    player_.dragTo(object, originTo.x + grip.x - origin.x, originTo.y + grip.y - origin.y);
+    player_.settle();
+}
+
+std::vector<std::string> HostedPage::takeSounds() {
+    auto names = player_.soundsStarted();
+    player_.mixer().clearRecord();
+    return names;
+}
+
+void HostedPage::endFinishedSounds() {
+    for (const auto& channel : player_.mixer().playingChannels())
+        if (++framesPlayed_[channel->id()] >= channel->sound().seconds * 24)
+            player_.mixer().voiceEnded(channel->id() - 1);
+}
+
+}  // namespace preview

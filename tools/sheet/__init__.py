@@ -1,0 +1,1 @@
+"""Contact sheets of pages, drawn by pinyin-preview."""
