@@ -1,0 +1,1 @@
+"""Writes the module files under content/ from the curriculum and the page descriptions."""

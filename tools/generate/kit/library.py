@@ -1,0 +1,5 @@
+"""The shared library: the pieces that so many modules hold that they are written once."""
+
+
+def library():
+    return []
