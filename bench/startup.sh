@@ -17,7 +17,7 @@ trap cleanup EXIT
 mkdir -p "$work/bin" "$work/share/pinyin-course/content"
 cp "$build/app/pinyin-course" "$work/bin/"
 cp -R "$src/tests/e2e/fixture-content/." "$work/share/pinyin-course/content/"
-[ -d "$build/content-fonts" ] && cp -R "$build/content-fonts" "$work/share/pinyin-course/content/fonts"
+[ -d "$build/content/fonts" ] && cp -R "$build/content/fonts" "$work/share/pinyin-course/content/fonts"
 
 xsession_start 1920 1080 "$work"
 

@@ -10,7 +10,7 @@ namespace check {
 namespace fs = std::filesystem;
 
 bool isDataFile(const std::string& relativeFile) {
-    return relativeFile == "curriculum.json" || relativeFile == "shared/speech/index.json";
+    return relativeFile == "curriculum.json";
 }
 
 namespace {

@@ -26,7 +26,7 @@ def lesson_folder(number):
 
 def speech(stem):
     """A spoken recording of the shared speech folder, as a sound reference."""
-    return "/shared/speech/%s.ogg" % stem
+    return "/speech/%s.ogg" % stem
 
 
 def module(family=None, root=None, variant=None, sounds=None, symbols=None,

@@ -433,7 +433,7 @@ def library():
     symbols.update(backgrounds())
     return {
         "format": "pinyin-library/1",
-        "sounds": {"dui": "sounds/dui.ogg", "cuo": "sounds/cuo.ogg", "click": "sounds/click.ogg"},
+        "sounds": {"dui": "/sounds/dui.ogg", "cuo": "/sounds/cuo.ogg", "click": "/sounds/click.ogg"},
         "symbols": symbols,
     }
 
