@@ -171,13 +171,15 @@ private:
 
     // --- sounds and pictures --------------------------------------------------
     void readSound(const std::string& name, const json& ref, const std::string& where) {
-        const auto path = resolve(text(ref, where), where);
+        if (ref.is_object()) onlyKeys(ref, where, {"file", "speech"});
+        const auto path = resolve(text(ref.is_object() ? ref.value("file", json()) : ref, where), where);
         const auto seconds = oggVorbisSeconds(path.string());
         if (!seconds) fail(where, "not an Ogg Vorbis file");
         auto s = std::make_shared<rt::SoundAsset>();
         s->name = name;
         s->file = path.string();
         s->seconds = *seconds;
+        s->speech = ref.contains("speech") && boolean(ref["speech"], where + "/speech");
         lib_->addSound(s);
     }
 
@@ -247,7 +249,16 @@ private:
 
     void button(const json& j, const std::string& where, rt::ButtonDef& out) {
         expectObject(j, where);
-        onlyKeys(j, where, {"up", "over", "down", "hit"});
+        onlyKeys(j, where, {"up", "over", "down", "hit", "sounds", "hand"});
+        if (auto it = j.find("hand"); it != j.end()) out.hand = boolean(*it, where + "/hand");
+        if (auto it = j.find("sounds"); it != j.end()) {
+            expectObject(*it, where + "/sounds");
+            onlyKeys(*it, where + "/sounds", {"over", "down"});
+            for (const auto& [key, name] : it->items()) {
+                const std::string w = where + "/sounds/" + key;
+                soundRefs_.emplace_back((key == "over" ? out.overSound : out.downSound) = text(name, w), w);
+            }
+        }
         auto state = [&](const char* key, std::vector<rt::PlacedItem>& items) {
             if (auto it = j.find(key); it != j.end()) items = placeList(*it, where + "/" + key);
         };
@@ -260,7 +271,9 @@ private:
 
     void textDef(const json& j, const std::string& where, rt::TextDef& out) {
         expectObject(j, where);
-        onlyKeys(j, where, {"text", "runs", "font", "size", "color", "bold", "align", "width", "height"});
+        onlyKeys(j, where, {"text", "runs", "font", "size", "color", "bold", "align", "width", "height", "baseline"});
+        if (auto it = j.find("baseline"); it != j.end()) out.baseline = boolean(*it, where + "/baseline");
+        if (out.baseline) out.width = out.height = 0;
         out.style = style(j, where, rt::TextStyle{});
         if (auto it = j.find("text"); it != j.end()) out.text = text(*it, where + "/text");
         if (auto it = j.find("runs"); it != j.end()) {
@@ -419,9 +432,9 @@ private:
 
     rt::PlacedItem placed(const json& j, const std::string& where) {
         expectObject(j, where);
-        onlyKeys(j, where,
-                 {"symbol", "clip",   "button", "shape",    "picture", "text",    "name",  "id",   "x",     "y",
-                  "scale",  "scaleX", "scaleY", "rotation", "alpha",   "visible", "mouse", "hand", "width", "height"});
+        onlyKeys(j, where, {"symbol", "clip",    "button", "shape", "picture", "text",   "name",
+                            "id",     "x",       "y",      "scale", "scaleX",  "scaleY", "rotation",
+                            "alpha",  "visible", "mouse",  "hand",  "width",   "height", "drawn"});
         rt::PlacedItem item;
         if (auto it = j.find("symbol"); it != j.end()) {
             item.symbol = text(*it, where + "/symbol");
@@ -447,6 +460,7 @@ private:
         num("scaleY", item.scaleY);
         num("rotation", item.rotation);
         num("alpha", item.alpha);
+        num("drawn", item.drawn);
         if (auto it = j.find("visible"); it != j.end()) item.visible = boolean(*it, where + "/visible");
         if (auto it = j.find("mouse"); it != j.end()) item.mouseEnabled = boolean(*it, where + "/mouse");
         if (auto it = j.find("hand"); it != j.end()) item.buttonMode = boolean(*it, where + "/hand");

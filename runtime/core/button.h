@@ -1,50 +1,38 @@
 #pragma once
 #include "runtime/core/display_object.h"
+#include "runtime/core/layout_sounds.h"
+#include "runtime/core/library.h"
 
 namespace rt {
 
 enum class ButtonState { Up, Over, Down };
 
-// A button with its own pointer states. Each state is a drawing of its own;
-// the hit state is the button's hit area (the up state when none is given).
-class Button : public DisplayObject {
+// A button with its own pointer states. Its one child is the drawing of the current state, built anew when the
+// state is entered, so the clips in it run from their first frame. The pointer only ever meets the button itself,
+// by a hit area that stands still.
+class Button : public Container {
 public:
-    Button(ObjectPtr up, ObjectPtr over, ObjectPtr down, ObjectPtr hit)
-        : DisplayObject(ObjectKind::Button),
-          up_(std::move(up)),
-          over_(std::move(over)),
-          down_(std::move(down)),
-          hit_(std::move(hit)) {
-        if (!over_) over_ = up_;
-        if (!down_) down_ = over_;
-        if (!hit_) hit_ = up_;
-    }
+    // `def` belongs to `library`, in which its symbols and sounds are looked up.
+    Button(const ButtonDef& def, std::shared_ptr<const Library> library);
 
     ButtonState state() const { return state_; }
-    void setState(ButtonState s) {
-        if (s != state_) {
-            state_ = s;
-            changed();
-        }
-    }
+    void setState(ButtonState state);
+    bool showsHand() const { return def_.hand; }
     // The drawing of the current state.
-    DisplayObject* shown() const {
-        switch (state_) {
-            case ButtonState::Over: return over_.get();
-            case ButtonState::Down: return down_.get();
-            default: return up_.get();
-        }
-    }
+    DisplayObject* shown() const { return &childAt(0); }
     DisplayObject* hitArea() const { return hit_.get(); }
 
-    Rect contentBounds() const override { return up_ ? up_->matrix().apply(up_->localBounds()) : Rect{}; }
-    bool hitContent(Point p) const override {
-        return hit_ && hit_->hitTestLocal(hit_->matrix().inverted().apply(p), true);
-    }
+    bool hitContent(Point p) const override { return hit_->hitTestLocal(p, true); }
 
 private:
-    ObjectPtr up_, over_, down_, hit_;
+    const std::vector<PlacedItem>& itemsOf(ButtonState state) const;
+    ObjectPtr build(const std::vector<PlacedItem>& items) const;
+
+    const ButtonDef& def_;
+    std::shared_ptr<const Library> library_;
+    ObjectPtr hit_;
     ButtonState state_ = ButtonState::Up;
+    LayoutSounds sounds_;
 };
 
 }  // namespace rt

@@ -144,10 +144,7 @@ void Clip::runQueuedScripts() {
 
 void Clip::runFrame(int frame) {
     if (auto it = timeline_->sounds.find(frame); it != timeline_->sounds.end()) {
-        if (Stage* s = stage()) {
-            for (const auto& name : it->second)
-                if (auto snd = library_->sound(name)) s->mixer().play(snd, owningModule(*this));
-        }
+        for (const auto& name : it->second) sounds_.start(*this, *library_, name);
     }
     if (auto it = timeline_->actions.find(frame); it != timeline_->actions.end()) {
         for (auto a : it->second) playing_ = (a == FrameAction::Play);
@@ -233,11 +230,13 @@ void Clip::construct(int frame) {
             auto& shape = static_cast<ShapeObject&>(*obj);
             const SymbolDef* from = library_->symbol(item.symbol);
             const SymbolDef* target = to ? library_->symbol(to->symbol) : nullptr;
+            const double drawn = to ? mix(item.drawn, to->drawn, tw) : item.drawn;
             if (from && target && from != target && target->kind == SymbolKind::Shape &&
                 sameStructure(*from->shape, *target->shape))
-                shape.setGeometry(std::make_shared<ShapeGeometry>(blendShapes(*from->shape, *target->shape, tw)));
-            else if (from && shape.geometryPtr() != from->shape)
-                shape.setGeometry(from->shape);
+                shape.setGeometry(std::make_shared<ShapeGeometry>(blendShapes(*from->shape, *target->shape, tw)),
+                                  drawn);
+            else if (from)
+                shape.setGeometry(from->shape, drawn);
         }
     }
 }

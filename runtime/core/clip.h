@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/core/display_object.h"
+#include "runtime/core/layout_sounds.h"
 #include "runtime/core/library.h"
 
 namespace rt {
@@ -78,6 +79,7 @@ private:
     std::map<int, std::shared_ptr<std::function<void()>>> scripts_;
     // Live timeline instances by (layer, life).
     std::map<std::pair<int, int>, std::weak_ptr<DisplayObject>> placed_;
+    LayoutSounds sounds_;
     std::unique_ptr<ModuleScript> script_;
     friend class Library;
 };

@@ -13,6 +13,10 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+inline Point lerp(Point a, Point b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
 struct Rect {
     double left = std::numeric_limits<double>::infinity();
     double top = std::numeric_limits<double>::infinity();

@@ -5,10 +5,6 @@ namespace {
 
 constexpr int kCurveSteps = 12;
 
-Point lerp(Point a, Point b, double t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
 Point cubicAt(Point p0, Point c1, Point c2, Point p1, double t) {
     const double u = 1 - t;
     return {u * u * u * p0.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * p1.x,

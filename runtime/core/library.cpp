@@ -14,6 +14,7 @@ void applyItem(DisplayObject& obj, const PlacedItem& item) {
     obj.setVisible(item.visible);
     obj.setMouseEnabled(item.mouseEnabled);
     obj.setButtonMode(item.buttonMode);
+    if (auto* shape = dynamic_cast<ShapeObject*>(&obj)) shape->setGeometry(shape->geometryPtr(), item.drawn);
 }
 
 }  // namespace
@@ -57,24 +58,14 @@ ObjectPtr Library::instantiate(const std::string& symbolName) const {
             obj = clip;
             break;
         }
-        case SymbolKind::Button: {
-            auto state = [&](const std::vector<PlacedItem>& items) -> ObjectPtr {
-                if (items.empty()) return nullptr;
-                auto group = Clip::empty();
-                for (const auto& it : items)
-                    if (auto child = instantiate(it)) group->addChild(child);
-                return group;
-            };
-            obj = std::make_shared<Button>(state(def->button.up), state(def->button.over), state(def->button.down),
-                                           state(def->button.hit));
-            break;
-        }
+        case SymbolKind::Button: obj = std::make_shared<Button>(def->button, shared_from_this()); break;
         case SymbolKind::Shape: obj = std::make_shared<ShapeObject>(def->shape); break;
         case SymbolKind::Picture: obj = std::make_shared<PictureObject>(def->picture, def->width, def->height); break;
         case SymbolKind::Text: {
             auto tf = std::make_shared<TextField>();
             tf->setStyle(def->text.style);
             tf->setAlign(def->text.align);
+            tf->setOnBaseline(def->text.baseline);
             tf->setSize(def->text.width, def->text.height);
             if (!def->text.runs.empty())
                 tf->setRuns(def->text.runs);

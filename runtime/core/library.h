@@ -17,6 +17,8 @@ enum class SymbolKind { Clip, Button, Shape, Picture, Text };
 
 struct ButtonDef {
     std::vector<PlacedItem> up, over, down, hit;
+    std::string overSound, downSound;  // "" for none
+    bool hand = true;
 };
 
 struct TextDef {
@@ -25,6 +27,7 @@ struct TextDef {
     std::string text;           // plain field's text
     TextAlign align = TextAlign::Left;
     double width = 100, height = 40;
+    bool baseline = false;
 };
 
 struct SymbolDef {
@@ -42,6 +45,7 @@ struct SoundAsset {
     std::string name;
     std::string file;  // absolute path of the Ogg file
     double seconds = 0;
+    bool speech = false;  // starting it ends the speech before it
 };
 
 class Library : public std::enable_shared_from_this<Library> {

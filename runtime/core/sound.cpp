@@ -10,6 +10,9 @@ void SoundChannel::stop() {
 }
 
 std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const SoundAsset> sound, const void* owner) {
+    if (sound->speech)
+        for (const auto& earlier : playingChannels())
+            if (earlier->sound().speech) stop(*earlier);
     auto ch = std::make_shared<SoundChannel>();
     ch->mixer_ = this;
     ch->id_ = nextId_++;

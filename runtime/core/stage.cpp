@@ -15,7 +15,8 @@ void preOrder(DisplayObject& o, Fn&& fn) {
 }
 
 bool isButtonLike(const DisplayObject& o) {
-    return (o.kind() == ObjectKind::Button && o.mouseEnabled()) || o.buttonMode();
+    const auto* button = dynamic_cast<const Button*>(&o);
+    return (button && button->mouseEnabled() && button->showsHand()) || o.buttonMode();
 }
 
 }  // namespace

@@ -8,6 +8,11 @@ namespace rt {
 
 enum class TextAlign { Left, Center, Right };
 
+// How much of a baseline text's width lies to the left of its origin.
+constexpr double shareLeftOfOrigin(TextAlign align) {
+    return align == TextAlign::Center ? 0.5 : align == TextAlign::Right ? 1 : 0;
+}
+
 struct TextStyle {
     std::string font = "Andika";  // family name of a shipped font
     double size = 32;
@@ -53,7 +58,16 @@ public:
         changed();
     }
 
-    Rect contentBounds() const override { return Rect::fromXYWH(0, 0, width_, height_); }
+    // The origin lies on the baseline, at the left, middle or right by align(). Such a text never wraps:
+    // width() is only the room the layout grants it (0 for any).
+    bool onBaseline() const { return onBaseline_; }
+    void setOnBaseline(bool on) {
+        onBaseline_ = on;
+        changed();
+    }
+
+    // The field's box; on a baseline, a box a little larger than the ink, reckoned without the fonts.
+    Rect contentBounds() const override;
     bool hitContent(Point p) const override { return contentBounds().contains(p); }
 
 private:
@@ -61,6 +75,7 @@ private:
     TextStyle style_;
     TextAlign align_ = TextAlign::Left;
     double width_ = 100, height_ = 40;
+    bool onBaseline_ = false;
 };
 
 }  // namespace rt

@@ -15,6 +15,7 @@ struct PlacedItem {
     std::string symbol;  // library symbol
     std::string name;    // instance name, "" for none
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    double drawn = 1;  // shapes: the share of the strokes' length that shows
     bool visible = true;
     bool mouseEnabled = true;
     bool buttonMode = false;

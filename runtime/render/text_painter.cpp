@@ -41,6 +41,15 @@ bool sameRuns(const std::vector<rt::TextRun>& a, const std::vector<rt::TextRun>&
     return true;
 }
 
+// Where the layout's top left corner lies in the field's coordinates.
+rt::Point cornerOf(PangoLayout* layout, const rt::TextField& field) {
+    if (!field.onBaseline()) return {};
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return {-pango_units_to_double(logical.width) * rt::shareLeftOfOrigin(field.align()),
+            -pango_units_to_double(pango_layout_get_baseline(layout))};
+}
+
 }  // namespace
 
 void TextPainter::LayoutRelease::operator()(PangoLayout* l) const {
@@ -74,7 +83,7 @@ void TextPainter::build(Entry& e, const rt::TextField& field) {
     PangoFontDescription* base = describe(field.style());
     pango_layout_set_font_description(layout, base);
     pango_font_description_free(base);
-    pango_layout_set_width(layout, int(field.width() * PANGO_SCALE));
+    pango_layout_set_width(layout, field.onBaseline() ? -1 : int(field.width() * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, field.align() == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER
                                        : field.align() == rt::TextAlign::Right ? PANGO_ALIGN_RIGHT
@@ -112,10 +121,12 @@ PangoLayout* TextPainter::layoutFor(const rt::TextField& field) {
 
 void TextPainter::paint(cairo_t* cr, const rt::TextField& field, double alpha) {
     PangoLayout* layout = layoutFor(field);
+    const rt::Point corner = cornerOf(layout, field);
+    cairo_save(cr);
+    cairo_translate(cr, corner.x, corner.y);
     if (alpha < 1) {
         PangoRectangle ink{};
         pango_layout_get_extents(layout, &ink, nullptr);
-        cairo_save(cr);
         cairo_rectangle(cr, double(ink.x) / PANGO_SCALE - 1, double(ink.y) / PANGO_SCALE - 1,
                         double(ink.width) / PANGO_SCALE + 2, double(ink.height) / PANGO_SCALE + 2);
         cairo_clip(cr);
@@ -123,10 +134,32 @@ void TextPainter::paint(cairo_t* cr, const rt::TextField& field, double alpha) {
         pango_cairo_show_layout(cr, layout);
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
     } else {
         pango_cairo_show_layout(cr, layout);
     }
+    cairo_restore(cr);
+}
+
+TextMeasure TextPainter::measure(const rt::TextField& field) {
+    TextMeasure out;
+    PangoLayout* layout = layoutFor(field);
+    PangoRectangle ink{};
+    pango_layout_get_extents(layout, &ink, nullptr);
+    const rt::Point corner = cornerOf(layout, field);
+    if (ink.width > 0)
+        out.ink = rt::Rect::fromXYWH(corner.x + pango_units_to_double(ink.x), corner.y + pango_units_to_double(ink.y),
+                                     pango_units_to_double(ink.width), pango_units_to_double(ink.height));
+    // Asked of the font itself: the layout would borrow the glyph from whatever font the machine has.
+    for (const rt::TextRun& run : field.runs()) {
+        PangoFontDescription* description = describe(run.style);
+        PangoFont* font = pango_context_load_font(context_, description);
+        pango_font_description_free(description);
+        for (const char* c = run.text.c_str(); *c; c = g_utf8_next_char(c))
+            if (*c != '\n' && !(font && pango_font_has_char(font, g_utf8_get_char(c))))
+                out.missing.emplace_back(c, static_cast<const char*>(g_utf8_next_char(c)));
+        if (font) g_object_unref(font);
+    }
+    return out;
 }
 
 void TextPainter::endFrame() {

@@ -16,6 +16,11 @@ typedef struct _PangoLayout PangoLayout;
 
 namespace render {
 
+struct TextMeasure {
+    rt::Rect ink;                      // in the field's own coordinates; empty when nothing shows
+    std::vector<std::string> missing;  // characters (UTF-8) that the font named for them lacks
+};
+
 class TextPainter {
 public:
     TextPainter();
@@ -24,6 +29,7 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
 
     void paint(cairo_t* cr, const rt::TextField& field, double alpha);
+    TextMeasure measure(const rt::TextField& field);
     // Forgets the layouts of fields not drawn since the last call.
     void endFrame();
 

@@ -110,7 +110,22 @@ TEST_F(RenderTest, ButtonDrawsItsCurrentState) {
     auto up = scene::rect(0, 0, 100, 100, kRed);
     auto over = scene::rect(0, 0, 100, 100, kGreen);
     auto down = scene::rect(0, 0, 100, 100, kBlue);
-    auto button = std::make_shared<rt::Button>(up, over, down, nullptr);
+    auto library = std::make_shared<rt::Library>();
+    const auto itemsOf = [&](const std::string& name, const std::shared_ptr<rt::ShapeObject>& drawing) {
+        auto symbol = std::make_shared<rt::SymbolDef>();
+        symbol->name = name;
+        symbol->kind = rt::SymbolKind::Shape;
+        symbol->shape = drawing->geometryPtr();
+        library->addSymbol(symbol);
+        rt::PlacedItem item;
+        item.symbol = name;
+        return std::vector{item};
+    };
+    rt::ButtonDef def;
+    def.up = itemsOf("up", up);
+    def.over = itemsOf("over", over);
+    def.down = itemsOf("down", down);
+    auto button = std::make_shared<rt::Button>(def, library);
     button->setPosition(100, 100);
     stage.addChild(button);
     const std::pair<rt::ButtonState, uint32_t> table[] = {

@@ -76,4 +76,52 @@ TEST(Text, PinyinWithToneMarksAndCharactersLeaveInk) {
     EXPECT_FALSE(scene::near(faded.at(0, 0), 0xCC0000, 40));
 }
 
+std::shared_ptr<rt::TextField> baselineText(const std::string& text, const std::string& font, rt::TextAlign align) {
+    auto field = std::make_shared<rt::TextField>();
+    field->setStyle({.font = font, .size = 100});
+    field->setOnBaseline(true);
+    field->setAlign(align);
+    field->setText(text);
+    return field;
+}
+
+TEST(Text, BaselineTextStandsOnItsOriginAndDoesNotWrap) {
+    scene::loadTestFonts();
+    for (auto align : {rt::TextAlign::Left, rt::TextAlign::Center, rt::TextAlign::Right}) {
+        testing_player::Player player{RENDER_FIXTURES};
+        auto field = baselineText("xxx xxx", "Andika", align);
+        field->setPosition(640, 300);
+        player.stage().addChild(field);
+        const rt::Rect ink = render::TextPainter().measure(*field).ink;
+        EXPECT_NEAR(ink.bottom, 0, 2);
+        EXPECT_NEAR(ink.left + ink.width() * rt::shareLeftOfOrigin(align), 0, 6);
+        render::Renderer renderer;
+        const scene::Frame frame(renderer, player.stage(), 1280, 720);
+        const int inside =
+            frame.countUnlike(0xFFFFFF, int(638 + ink.left), int(298 + ink.top), int(642 + ink.right), 302);
+        EXPECT_GT(inside, 1000);
+        EXPECT_EQ(inside, frame.countUnlike(0xFFFFFF, 0, 0, 1280, 720));
+    }
+}
+
+TEST(Text, BaselineBoundsHoldTheInkAndLittleMore) {
+    scene::loadTestFonts();
+    const std::pair<const char*, const char*> cases[] = {
+        {"ǖ", "Andika"},      {"jī", "Andika"},   {"zhuāng", "Andika"}, {"mā ma", "Andika"},  {"lì lì lì", "Andika"},
+        {"wǒ men", "Andika"}, {"bpdq", "Andika"}, {"39", "Andika"},     {"ba\npa", "Andika"}, {"妈妈，好！", "Kai"},
+    };
+    for (const auto& [text, font] : cases) {
+        const auto field = baselineText(text, font, rt::TextAlign::Center);
+        const rt::Rect ink = render::TextPainter().measure(*field).ink, bounds = field->localBounds();
+        EXPECT_TRUE(bounds.contains({ink.left, ink.top}) && bounds.contains({ink.right, ink.bottom})) << text;
+        EXPECT_LT(bounds.width(), ink.width() * 1.15 + 50) << text;
+    }
+}
+
+TEST(Text, MeasuringNamesTheCharactersThatTheFontLacks) {
+    scene::loadTestFonts();
+    const auto field = baselineText("ǚ 马", "Andika", rt::TextAlign::Left);
+    EXPECT_EQ(render::TextPainter().measure(*field).missing, std::vector<std::string>{"马"});
+}
+
 }  // namespace
