@@ -14,9 +14,9 @@ double advanceInEms(std::string_view rest) {
     const auto among = [&](std::string_view set) { return set.find(rest.front()) != set.npos; };
     if ((lead & 0xC0) == 0x80) return 0;
     if (lead >= 0xE0 || among("mwMW@%")) return 1;
-    if (among("il.,:;!'| ")) return 0.34;
+    if (among("il.,:;!'| ")) return 0.3;
     for (std::string_view i : {"ī", "í", "ǐ", "ì"})
-        if (rest.starts_with(i)) return 0.34;
+        if (rest.starts_with(i)) return 0.3;
     if (among("fjrt-()")) return 0.48;
     return lead >= 'A' && lead <= 'Z' ? 0.78 : 0.61;
 }
