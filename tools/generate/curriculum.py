@@ -1,7 +1,4 @@
-"""What the course teaches: its units, lessons, letters and words.
-
-words.tsv gives each word its pinyin and its picture: a Noto name, or a path under content/art for one of ours.
-"""
+"""What the course teaches: its units, lessons, letters and words (words.tsv)."""
 
 import csv
 from dataclasses import dataclass
@@ -26,7 +23,7 @@ class Phrase:
 
 @dataclass(frozen=True)
 class Word(Phrase):
-    picture: str  # a reference from the content folder: "/pictures/horse.svg", "/art/words/pagoda.svg"
+    picture: str  # a Noto name, or "art/words/pagoda" for one of our own
 
     def index_of(self, letter: str) -> int:
         """Which syllable shows the letter: the first with a tone that has it as its initial or as its whole final."""
@@ -93,12 +90,8 @@ class Lesson:
 
 def _read_words() -> dict[str, Word]:
     with open(Path(__file__).with_name("words.tsv"), encoding="utf-8", newline="") as file:
-        rows = list(csv.DictReader(file, delimiter="\t"))
-    words = {}
-    for row in rows:
-        folder = "art" if "/" in row["picture"] else "pictures"
-        words[row["hanzi"]] = Word(row["hanzi"], syllables(row["pinyin"]), f"/{folder}/{row['picture']}.svg")
-    return words
+        rows = csv.DictReader(file, delimiter="\t")
+        return {row["hanzi"]: Word(row["hanzi"], syllables(row["pinyin"]), row["picture"]) for row in rows}
 
 
 WORDS = _read_words()
@@ -121,20 +114,20 @@ _LETTER_ROWS = (
     ("y", "yi1", "u i ü w", "鸭子 鱼 椅子 衣服 牙齿 玉米 雨 叶子 爷爷 一 月亮"),
     ("w", "wu1", "y u ü m", "袜子 乌龟 蜗牛 五 蛙 乌鸦 蚊子 围巾 碗 望远镜"),
     ("b", "bo1", "d p q o a", "爸爸 鼻子 笔 菠萝 八 斑马 饼干 棒棒糖"),
-    ("p", "po1", "b q d y o", "葡萄 皮球 爬山 披萨 苹果 螃蟹 泡泡 瓢虫 拼图 跑步"),
+    ("p", "po1", "b q d y o", "葡萄 皮球 披萨 爬山 苹果 螃蟹 泡泡 瓢虫 拼图 跑步"),
     ("m", "mo1", "n w u p", "马 蘑菇 蜜蜂 妈妈 米饭 木头 蚂蚁 猫 门"),
-    ("f", "fo1", "t b p i", "斧子 沙发 蝙蝠 理发 发烧 飞机 房子 风筝 帆船 肥皂"),
-    ("d", "de1", "b p q a", "大象 笛子 地图 弟弟 地球 蛋糕 灯泡 袋鼠 电话"),
-    ("t", "te1", "f d i l", "兔子 梯子 塔 土豆 图 踢球 桃子 太阳 糖 甜甜圈 拖鞋"),
+    ("f", "fo1", "t b p i", "斧子 沙发 蝙蝠 理发 发烧 飞机 房子 风筝 帆船 肥皂 飞碟"),
+    ("d", "de1", "b p q a", "大象 笛子 地图 地球 蛋糕 灯泡 袋鼠 电话"),
+    ("t", "te1", "f d i l", "兔子 梯子 塔 土豆 踢球 图 桃子 太阳 糖 甜甜圈 拖鞋"),
     ("n", "ne1", "m u h w", "女孩 牛 鸟 奶奶 牛奶 柠檬 闹钟 奶瓶"),
     ("l", "le1", "i t f", "梨 鹿 喇叭 蜡烛 驴 绿色 礼物 蜡笔 辣椒 老虎"),
-    ("g", "ge1", "q p y d", "鸽子 鼓 骨头 狗 哥哥 钢琴 公交车"),
-    ("k", "ke1", "h f t b", "卡车 裤子 蝌蚪 哭 咖啡 贝壳 筷子 恐龙 孔雀 考拉 口红"),
-    ("h", "he1", "n b k", "河马 狐狸 老虎 荷花 蝴蝶 盒子 胡萝卜 猴子 花 火 海豚"),
+    ("g", "ge1", "q p y d", "鸽子 鼓 骨头 狗 钢琴 哥哥 公交车"),
+    ("k", "ke1", "h f t b", "卡车 裤子 蝌蚪 哭 咖啡 筷子 恐龙 孔雀 考拉 口红"),
+    ("h", "he1", "n b k", "河马 狐狸 老虎 荷花 蝴蝶 胡萝卜 猴子 花 火 海豚"),
     ("j", "ji1", "i g y", "鸡 橘子 锯子 吉他 鸡蛋 机器人 剪刀 饺子"),
     ("q", "qi1", "p g d b", "气球 旗子 企鹅 七 汽车 下棋 茄子 裙子 青蛙"),
     ("x", "xi1", "k y w", "西瓜 洗 犀牛 西红柿 熊猫 鞋子 香蕉 星星 雪人"),
-    ("z", "zi1", "s c x zh", "足球 自行车 紫色 杂技 写字 嘴巴 钻石 走路"),
+    ("z", "zi1", "s c x zh", "足球 自行车 紫色 写字 嘴巴 钻石 走路"),
     ("c", "ci1", "e o s z ch", "刺猬 磁铁 擦 厕所 草莓 彩虹 菜 苍蝇"),
     ("s", "si1", "z c x sh", "四 洒水 螺丝 伞 三 松鼠 扫把 松树 蒜 三明治"),
     ("zh", "zhi1", "z ch sh h", "猪 蜘蛛 纸 竹子 直升机 蜡烛 章鱼 帐篷 照相机 钟"),
