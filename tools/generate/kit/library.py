@@ -1,5 +1,20 @@
 """The shared library: the pieces that so many modules hold that they are written once."""
 
+from . import buttons, feedback
+
 
 def library():
-    return []
+    return [
+        buttons.BACK,
+        buttons.PLAY,
+        buttons.PAUSE,
+        buttons.REPLAY,
+        buttons.AGAIN,
+        buttons.NEXT,
+        buttons.PREVIOUS,
+        buttons.UNDO,
+        buttons.CLEAR_ALL,
+        *(buttons.number_button(number, current) for number in range(1, 6) for current in (False, True)),
+        feedback.RIGHT,
+        feedback.WRONG,
+    ]

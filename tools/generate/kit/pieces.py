@@ -67,11 +67,15 @@ class Drawing:
 
 @dataclass(frozen=True, eq=False)
 class Piece:
-    """A drawing with its placement. `size` is the room it takes at scale 1, where its maker knows it."""
+    """A drawing with its placement.
+
+    `size` is the room it takes at scale 1, where its maker knows it; `stem` is what it is called aloud, if anything.
+    """
 
     drawing: Drawing
     props: dict = field(default_factory=dict)
     size: tuple = (0, 0)
+    stem: str | None = None
 
     def but(self, **props):
         """With other item fields: scale, scaleX, scaleY, rotation, alpha, drawn, visible, mouse, hand, id."""
@@ -101,6 +105,10 @@ class Piece:
 
     def sized(self, width, height):
         return replace(self, size=(width, height))
+
+    def saying(self, said):
+        """With that stem, or the stem of that word or phrase; None silences it."""
+        return replace(self, stem=getattr(said, "stem", said))
 
     @property
     def x(self):
@@ -140,10 +148,10 @@ def art(name, width=STAGE_WIDTH, height=STAGE_HEIGHT):
 def picture(what, size):
     """A square picture centred on its origin.
 
-    `what` is a Noto name, "art/NAME" for one of our own, or anything with such a `picture` (a word).
+    `what` is a Noto name, a reference such as "/art/words/pagoda.svg", or anything with a `picture` (a word).
     """
     name = getattr(what, "picture", what)
-    file = f"/{name}.svg" if name.startswith("art/") else f"/pictures/{name}.svg"
+    file = name if name.startswith("/") else f"/pictures/{name}.svg"
     return group(_svg(file, size, size).at(-size / 2, -size / 2)).sized(size, size)
 
 
@@ -152,9 +160,20 @@ def group(*pieces):
     return Piece(Drawing({"clip": {"layers": [{"place": list(flatten(pieces))}]}}))
 
 
+def _without_mouse(value):
+    if isinstance(value, Piece):
+        body = value.drawing.body
+        inert = replace(value, drawing=Drawing(_without_mouse(body))) if "clip" in body else value
+        return inert.but(mouse=False)
+    if isinstance(value, dict):
+        return {name: _without_mouse(part) for name, part in value.items()}
+    return [_without_mouse(part) for part in value] if isinstance(value, list) else value
+
+
 def untouchable(*pieces):
-    """A group that lets the pointer through to what lies beneath."""
-    return group(piece.but(mouse=False) for piece in flatten(pieces)).but(mouse=False)
+    """The piece, or a group of several, with all that is in it letting the pointer through."""
+    pieces = list(flatten(pieces))
+    return _without_mouse(pieces[0] if len(pieces) == 1 and "clip" in pieces[0].drawing.body else group(pieces))
 
 
 def button(up, over=None, down=None, hit=None, *, says=None, hand=True):

@@ -1,0 +1,41 @@
+"""The guide and the pencil."""
+
+from .beats import Beats
+from .palette import INK, RED, darken, lighten
+from .pieces import group, picture, shape
+from .shapes import ellipse, polygon, rect
+from .timeline import flipbook
+
+GUIDE_SPOT = (82, 700)
+
+
+def guide(size=170):
+    """The goose, facing right, standing on her origin, which is in the bottom left corner until she is placed."""
+    goose = picture("goose", size).mirrored().at(0, -0.47 * size)
+    return group(shape(ellipse(0, -0.01 * size, 0.26 * size, 0.04 * size, "#00000018")), goose).at(GUIDE_SPOT)
+
+
+def talking_guide(said, size=170):
+    """A clip of the guide that nods once through for as long as `said` takes, and rests; it makes no sound itself."""
+    beats = Beats()
+    beats.nod(beats.put(guide(size).at(0, 0)), said)
+    return beats.clip().at(GUIDE_SPOT)
+
+
+def pencil(colour=RED, length=120):
+    """Leans to the right. Its tip stops just short of its origin, so that a cursor lets the click through."""
+    body = shape(
+        polygon([(5, 0), (32, -11), (32, 11)], "#f7d7a8"),
+        polygon([(4, 0), (16, -5), (16, 5)], darken(colour, 0.1)),
+        rect(92, -11, 28, 22, "#f8a5b4", 7),
+        rect(32, -11, 66, 22, colour),
+        rect(32, -11, 66, 7, lighten(colour, 0.3)),
+        rect(32, 5, 66, 6, darken(colour, 0.14)),
+        rect(96, -11.5, 10, 23, lighten(INK, 0.75), 2),
+    )
+    return group(body.but(rotation=-52, scale=length / 120))
+
+
+def pen_cursor(*colours):
+    """A pencil whose nested clip `color_mc` has a frame for each colour, by default red alone."""
+    return group(flipbook(*(pencil(colour) for colour in colours or [RED])).named("color_mc"))
