@@ -26,6 +26,13 @@ const SymbolDef* Library::symbol(const std::string& name) const {
     return nullptr;
 }
 
+const Library* Library::definerOf(const std::string& symbolName) const {
+    if (symbols_.contains(symbolName)) return this;
+    for (const auto& lib : imports_)
+        if (const Library* definer = lib->definerOf(symbolName)) return definer;
+    return nullptr;
+}
+
 std::shared_ptr<const SoundAsset> Library::sound(const std::string& name) const {
     if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
     for (const auto& lib : imports_)

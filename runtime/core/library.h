@@ -55,6 +55,8 @@ public:
     void addImport(std::shared_ptr<const Library> lib) { imports_.push_back(std::move(lib)); }
 
     const SymbolDef* symbol(const std::string& name) const;
+    // This library or the import that defines the symbol, and so gives the names inside it their meaning.
+    const Library* definerOf(const std::string& symbolName) const;
     std::shared_ptr<const SoundAsset> sound(const std::string& name) const;
     const std::unordered_map<std::string, std::shared_ptr<const SymbolDef>>& ownSymbols() const { return symbols_; }
     const std::unordered_map<std::string, std::shared_ptr<const SoundAsset>>& ownSounds() const { return sounds_; }

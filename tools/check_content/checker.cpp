@@ -5,69 +5,130 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/content/module_reader.h"
+#include "runtime/render/fonts.h"
+#include "tools/check_content/contents.h"
+#include "tools/check_content/page_rules.h"
 
 namespace check {
-namespace fs = std::filesystem;
-
-bool isDataFile(const std::string& relativeFile) {
-    return relativeFile == "curriculum.json";
-}
-
 namespace {
 
-// The "format" a file claims, or "" when it cannot be told (the reader then says why).
-std::string claimedFormat(const fs::path& file) {
-    std::ifstream in(file);
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return "";
-    auto it = doc.find("format");
-    return it != doc.end() && it->is_string() ? it->get<std::string>() : "";
+namespace fs = std::filesystem;
+
+std::vector<fs::path> filesIn(const fs::path& folder, const Strings& extensions) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && std::ranges::count(extensions, entry.path().extension().string()))
+            files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
 }
 
-void applyRules(const Contract* c, const ModuleView& view, Report& report) {
-    if (!c) return;
-    for (const auto& rule : c->rules) rule(view, report);
+// What a file says it is; empty where that cannot be told, and the reader will say why.
+struct Heading {
+    std::string format, family;
+};
+
+Heading headingOf(const fs::path& file) {
+    std::ifstream in(file);
+    const auto outermost = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= 1; };
+    const auto document = nlohmann::json::parse(in, outermost, /*allow_exceptions=*/false);
+    const auto field = [&document](const char* name) {
+        const auto found = document.find(name);
+        return found != document.end() && found->is_string() ? found->get<std::string>() : "";
+    };
+    return {field("format"), field("family")};
 }
+
+bool wanted(const std::string& file, const Heading& heading, const Strings& filters) {
+    if (file == "curriculum.json") return false;
+    return filters.empty() || std::ranges::any_of(filters, [&](const std::string& filter) {
+               return filter == heading.family || file.find(filter) != std::string::npos;
+           });
+}
+
+// Each set of rules finds the page newly opened.
+void apply(const std::function<void(Page&)>& rules, Page& page) {
+    try {
+        rules(page);
+    } catch (const Violation& violation) {
+        page.error(violation.where, violation.what());
+    } catch (const std::exception& error) {
+        page.error("", error.what());
+    }
+    page.reopen();
+}
+
+class Checker {
+public:
+    Checker(const fs::path& contentDir, const Contracts& contracts)
+        : reader_(content::ContentRoot(contentDir)), contracts_(contracts) {}
+
+    Result run(const Strings& filters) {
+        for (const fs::path& file : filesIn(root().dir(), {".json"})) {
+            const Heading heading = headingOf(file);
+            if (wanted(root().relative(file), heading, filters)) checkFile(file, heading);
+        }
+        // What a page that was left out or could not be read uses is unknown.
+        if (filters.empty() && allRead_) checkUse();
+        return std::move(result_);
+    }
+
+private:
+    const content::ContentRoot& root() const { return reader_.root(); }
+
+    void checkFile(const fs::path& file, const Heading& heading) {
+        ++result_.files;
+        try {
+            if (heading.format == "pinyin-library/1") {
+                reader_.readLibraryFile(file);
+            } else {
+                const std::string path = fs::path(root().relative(file)).replace_extension();
+                Page page(root().dir(), reader_.readModuleFile(file, path), result_.report);
+                checkPage(page);
+            }
+        } catch (const content::ContentError& error) {
+            result_.report.error(error.file, error.where, error.reason);
+            allRead_ = false;
+        }
+    }
+
+    void checkPage(Page& page) {
+        const std::size_t errorsBefore = result_.report.errors().size();
+        for (const Contract& contract : contracts_)
+            if (contract.family == page.family() || contract.family == kEveryFamily) apply(contract.check, page);
+        // Code that misses its instances wires only part of the page, which would lead to errors of no use.
+        const bool playable = result_.report.errors().size() == errorsBefore && page.family() != "start";
+
+        render::TextPainter painter;
+        apply([&painter](Page& same) { checkTexts(same, painter); }, page);
+        if (playable) {
+            apply(checkTask, page);
+            apply([&painter](Page& same) { checkFrames(same, painter); }, page);
+        }
+
+        const Contents contents(page.library(), page.rootSymbol().name);
+        used_.insert(contents.pictureFiles().begin(), contents.pictureFiles().end());
+        used_.insert(contents.soundFiles().begin(), contents.soundFiles().end());
+        used_.merge(page.soundsOfCode());
+    }
+
+    void checkUse() {
+        for (const fs::path& file : filesIn(root().dir(), {".svg", ".ogg"}))
+            if (!used_.contains(file)) result_.report.error(root().relative(file), "", "no page uses it");
+    }
+
+    content::ModuleReader reader_;
+    const Contracts& contracts_;
+    Result result_;
+    std::set<std::string> used_;
+    bool allRead_ = true;
+};
 
 }  // namespace
 
-int checkContent(const fs::path& contentDir, Report& report) {
-    content::ModuleReader reader{content::ContentRoot(contentDir)};
-    const fs::path root = reader.root().dir();
-    std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-
-    std::vector<ModuleSummary> modules;
-    int read = 0;
-    for (const auto& file : files) {
-        const std::string rel = reader.root().relative(file);
-        if (isDataFile(rel)) continue;
-        ++read;
-        try {
-            if (claimedFormat(file) == "pinyin-library/1") {
-                auto lib = reader.readLibraryFile(file);
-                if (rel == "shared/library.json")
-                    applyRules(contractFor("library"), {rel, "", nullptr, lib.get(), nullptr}, report);
-                continue;
-            }
-            std::string path = rel.substr(0, rel.size() - 5);
-            auto def = reader.readModuleFile(file, path);
-            const rt::SymbolDef* rootSymbol = def->library->symbol(def->root);
-            const rt::TimelineDef* timeline = rootSymbol ? rootSymbol->timeline.get() : nullptr;
-            modules.push_back({rel, path, def->family});
-            if (def->family.empty()) continue;
-            applyRules(contractFor(def->family), {rel, path, def.get(), def->library.get(), timeline}, report);
-        } catch (const content::ContentError& e) {
-            report.error(e.file, e.where, e.reason);
-        } catch (const std::exception& e) {
-            report.error(rel, "", e.what());
-        }
-    }
-    for (const auto& c : contracts())
-        for (const auto& rule : c.across) rule(modules, report);
-    return read;
+Result checkContent(const fs::path& contentDir, const Contracts& contracts, const Strings& filters) {
+    render::loadFonts(contentDir / "fonts");
+    return Checker(contentDir, contracts).run(filters);
 }
 
 }  // namespace check

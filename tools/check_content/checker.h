@@ -1,16 +1,18 @@
 #pragma once
-// Reads every module file of a content folder the way the player does and
-// holds each to its family's contract.
+// Reads the module files of a content folder the way the player does, and holds each to its family's contract and to
+// the rules of every page.
 #include <filesystem>
 
 #include "tools/check_content/contract.h"
 
 namespace check {
 
-// JSON files in the content folder that are data, not modules.
-bool isDataFile(const std::string& relativeFile);
+struct Result {
+    int files = 0;
+    Report report;
+};
 
-// Checks the folder; returns the number of files read. Errors go to `report`.
-int checkContent(const std::filesystem::path& contentDir, Report& report);
+// With filters, only the modules whose family is one of them or whose path contains one.
+Result checkContent(const std::filesystem::path& contentDir, const Contracts& contracts, const Strings& filters = {});
 
 }  // namespace check

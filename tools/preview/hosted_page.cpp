@@ -7,11 +7,18 @@
 
 namespace preview {
 
+Place placeOf(const std::string& modulePath) {
+    Place place;
+    std::sscanf(modulePath.c_str(), "Menu/lession%4d/jy%4d", &place.lesson, &place.game);
+    return place;
+}
+
 HostedPage::HostedPage(const std::filesystem::path& contentDir, const std::string& modulePath) : player_(contentDir) {
     registerCourseFamilies();
     host_ = dynamic_cast<course::ModuleHost*>(player_.startRoot("start").script());
     if (!host_ || !host_->ld) throw std::runtime_error("start: not a working host");
-    std::sscanf(modulePath.c_str(), "Menu/lession%4d/jy%4d", &host_->lessionNum, &host_->youxiID);
+    host_->lessionNum = placeOf(modulePath).lesson;
+    host_->youxiID = placeOf(modulePath).game;
     // Taking over the cover's load keeps the cover from being seen or heard.
     if (modulePath != "start") host_->ld->load({modulePath});
     player_.settle();
@@ -28,6 +35,15 @@ rt::DisplayObject& HostedPage::instance(const std::string& path) {
     rt::DisplayObject* found = testing_player::findPath(module(), path);
     if (!found) throw std::runtime_error("no instance '" + path + "'");
     return *found;
+}
+
+bool HostedPage::reaches(rt::DisplayObject& object) {
+    try {
+        player_.pointOn(object);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 void HostedPage::step(int frames) {

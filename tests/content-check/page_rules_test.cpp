@@ -1,0 +1,130 @@
+// The rules of every page, each on a page that breaks it and on the nearest one that does not.
+#include "tests/content-check/sample_page.h"
+#include "tools/check_content/control_rules.h"
+
+namespace check {
+namespace {
+
+class PageRules : public SamplePage {
+protected:
+    struct Case {
+        std::string layers;
+        Strings errors;
+        std::string changes = "{}";
+    };
+    void expectAll(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            writePage(c.layers, c.changes);
+            EXPECT_EQ(errors(), c.errors) << c.layers << c.changes;
+        }
+    }
+
+    // That many controls, the title plate among them; `b` is 56 x 56.
+    static std::string crowd(int controls) {
+        std::string items = R"({"symbol": "Button", "name": "b", "y": 100, "scale": 0.875})";
+        for (int i = 2; i < controls; ++i)
+            items += R"(, {"symbol": "Button", "y": 200, "x": )" + std::to_string(i * 70) + "}";
+        return place(items);
+    }
+};
+
+TEST_F(PageRules, Controls) {
+    expectAll({
+        {place(R"({"symbol": "Button", "name": "b", "x": 1216, "y": 656})"), {}},
+        {place(R"({"symbol": "Button", "name": "b", "y": 660})"), {"b: leaves the stage on frame 1"}},
+        {place(R"({"symbol": "Button", "x": 1010, "y": 50})"),
+         {"Button at 1010, 50: touches the window buttons on frame 1"}},
+        {crowd(16), {"b: is 56 x 56, less than 64 each way on frame 1"}},
+        {crowd(17), {}},
+        {place(
+             R"({"name": "b", "button": {"up": [{"symbol": "Square"}], "hit": [{"symbol": "Square", "scaleY": 0.5}]}})"),
+         {"b: is 64 x 32, less than 64 each way on frame 1"}},
+        {place(R"({"symbol": "Button", "name": "b"}, {"symbol": "Bare"})"), {"b: is topmost nowhere on frame 1"}},
+        {place(R"({"symbol": "Button", "name": "b"}, {"symbol": "Bare", "x": 20})"), {}},
+        {place(R"({"symbol": "Button", "x": -99, "visible": false}, {"symbol": "Button", "x": -99, "mouse": false})"),
+         {}},
+    });
+}
+
+TEST_F(PageRules, ControlsAreCheckedWhereverThePageRestsAndOnlyThere) {
+    const std::string offStage =
+        R"({"keys": [{"frame": 5, "frames": 1, "place": [{"symbol": "Button", "name": "b", "x": -9}]}]})";
+    expectAll({
+        {offStage, {}, R"({"root": {"frames": 9, "actions": {"9": "stop"}}})"},
+        {offStage,
+         {"b: leaves the stage on frame 5"},
+         R"({"root": {"frames": 9, "actions": {"2": "stop", "5": "stop"}}})"},
+        {offStage,
+         {"b: leaves the stage on frame 5"},
+         R"({"root": {"scenes": [{"name": "one", "frames": 4}, {"name": "two", "frames": 5}]}})"},
+    });
+}
+
+TEST_F(PageRules, APieceMayLieUnderItsLikeButNotUnderAnother) {
+    writePage(place(R"({"symbol": "Piece", "name": "a1"}, {"symbol": "Piece", "name": "a2"},
+                       {"symbol": "Piece", "name": "a3", "x": 100}, {"symbol": "Bare", "name": "a4", "x": 100})"));
+    const auto asPieces = [](Page& page) {
+        for (const Instance& piece : page.numbered("a", 1, 4))
+            piece.object().addEventListener(rt::EventType::Press, {}, [](rt::Event&) {});
+        checkControls(page, "");
+    };
+    EXPECT_EQ(errorsOf(asPieces), Strings{"a3: is topmost nowhere"});
+}
+
+TEST_F(PageRules, Texts) {
+    const auto text = [](const std::string& fields, const std::string& at = R"("x": 300, "y": 300)") {
+        return R"({"text": {"size": 60, )" + fields + "}, " + at + "}";
+    };
+    const std::string ma = R"("text": "mǎ", "baseline": true)";
+    const std::string slidesIn = R"({"keys": [{"frame": 1, "tween": "linear", "place": [{"symbol": "Key", "x": -40}]},
+                                              {"frame": 20, "place": [{"symbol": "Key", "x": 40}]}]})";
+    expectAll({
+        {place(text(ma + R"(, "width": 100, "align": "center")")), {}},
+        {place(text(ma + R"(, "width": 60, "align": "center")")), {R"(text "mǎ": overflows its box)"}},
+        {place(text(R"("text": "mǎ mǎ", "width": 100, "height": 100)")), {R"(text "mǎ mǎ": overflows its box)"}},
+        {place(text(R"("text": "马", "baseline": true, "font": "Kai")")), {}},
+        {place(R"({"name": "b", "button": {"up": [{"symbol": "Square"}], "down": [)" +
+               text(R"("text": "马", "baseline": true)") + "]}}"),
+         {R"(text "马": its font has no 马)"}},
+        {place(text(ma, R"("y": 719)")), {}},
+        {place(text(ma, R"("y": 730)")), {R"(text "mǎ": is cut by the stage's edge)"}},
+        {slidesIn, {}},
+        {R"({"keys": [{"frame": 4, "frames": 2, "place": [{"symbol": "Key", "x": -9}]}]})",
+         {R"(text "2": is cut by the stage's edge)"},
+         R"({"root": {"frames": 9}})"},
+    });
+}
+
+TEST_F(PageRules, TheTask) {
+    const auto titleSaying = [](const std::string& sound) {
+        return R"({"symbols": {"Title": {"button": {"sounds": {"down": ")" + sound + R"("}}}}})";
+    };
+    expectAll({
+        {"", {"says nothing as it opens"}, R"({"symbols": {"Opening": {"clip": {"sounds": {"1": "chime"}}}}})"},
+        {"", {"title: says nothing when pressed"}, titleSaying("chime")},
+        {"", {"title: says word, which the page says 0 times as it opens"}, titleSaying("word")},
+        {"",
+         {"title: says task, which the page says 2 times as it opens"},
+         R"({"symbols": {"Opening": {"clip": {"frames": 30}}}})"},
+        {"", {"title: missing"}, R"({"root": {"layers": [{"place": [{"symbol": "Opening"}]}]}})"},
+        {"",
+         {"title: says nothing when pressed on frame 60"},
+         R"({"root": {"actions": {"60": "stop"}, "layers": [{"place": [{"symbol": "Opening"}]}, {"keys": [
+             {"frame": 1, "place": [{"symbol": "Title", "name": "title"}]},
+             {"frame": 60, "place": [{"symbol": "Button", "name": "title"}]}]}]}})"},
+    });
+}
+
+TEST_F(PageRules, AFileIsUsedWhenAPagePlacesItOrCodePlaysIt) {
+    for (const char* picture : {"placed.svg", "named.svg"})
+        content.write(picture, R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
+    std::filesystem::copy_file(content.dir() / "sound.ogg", content.dir() / "tune.ogg");
+    writePage(place(R"({"picture": "placed.svg"})"),
+              R"({"sounds": {"sond": "tune.ogg"}, "symbols": {"Spare": {"picture": "named.svg"}}})");
+    EXPECT_EQ(errors(), (Strings{"named.svg: no page uses it", "tune.ogg: no page uses it"}));
+    EXPECT_EQ(errors({{"", [](Page& page) { requireSound(page, "sond"); }}}), Strings{"named.svg: no page uses it"});
+    EXPECT_EQ(errors({}, {"page"}), Strings{});
+}
+
+}  // namespace
+}  // namespace check

@@ -1,0 +1,83 @@
+#include "tools/check_content/control_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/button.h"
+#include "tools/check_content/shown.h"
+
+namespace check {
+namespace {
+
+constexpr long kLeastSide = 64;
+constexpr long kLeastSideInACrowd = 56;
+constexpr std::size_t kCrowd = 16;
+
+bool isPiece(const rt::DisplayObject& object) {
+    return object.listeners().has(rt::EventType::Press);
+}
+
+bool isControl(const rt::DisplayObject& object) {
+    return isPiece(object) || object.listeners().has(rt::EventType::Click) ||
+           (object.kind() == rt::ObjectKind::Button && object.mouseEnabled());
+}
+
+// The outermost controls: a button inside an item is part of that item.
+void collectControls(const rt::Container& container, Instances& controls) {
+    for (const auto& child : container.children()) {
+        if (!shows(*child)) continue;
+        const auto* inner = dynamic_cast<const rt::Container*>(child.get());
+        if (isControl(*child))
+            controls.emplace_back(*child);
+        else if (inner && inner->mouseChildren())
+            collectControls(*inner, controls);
+    }
+}
+
+// The box of what the pointer can meet, which leaves out hidden parts such as key texts.
+rt::Rect reachOf(const Instance& control) {
+    if (const auto* button = dynamic_cast<const rt::Button*>(&control.object()))
+        return button->concatenatedMatrix().apply(button->hitArea()->localBounds());
+    rt::Rect reach;
+    forEachShown(control.object(), [&reach](const rt::DisplayObject& part) {
+        const auto* button = dynamic_cast<const rt::Button*>(&part);
+        reach.include(
+            part.concatenatedMatrix().apply(button ? button->hitArea()->localBounds() : part.contentBounds()));
+    });
+    return reach;
+}
+
+// Whichever piece of a pile the child takes, she gets the same.
+bool liesInAPile(Page& page, const Instance& piece, const Instances& controls) {
+    const rt::Rect box = reachOf(piece);
+    const rt::DisplayObject& top = page.topmostAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    return isPiece(piece.object()) && std::ranges::any_of(controls, [&](const Instance& other) {
+               return other.holds(top) && isPiece(other.object()) && other.symbol() == piece.symbol();
+           });
+}
+
+}  // namespace
+
+void checkControls(Page& page, const std::string& when) {
+    Instances controls;
+    collectControls(page.live().module(), controls);
+    const long least = controls.size() > kCrowd ? kLeastSideInACrowd : kLeastSide;
+    const rt::Container& host = page.live().hostRoot();
+
+    for (const Instance& control : controls) {
+        const rt::Rect box = reachOf(control);
+        const long width = std::lround(box.width()), height = std::lround(box.height());
+        page.expect(width >= least && height >= least, control,
+                    "is " + std::to_string(width) + " x " + std::to_string(height) + ", less than " +
+                        std::to_string(least) + " each way" + when);
+        page.expect(liesWithin(box, kStageBox), control, "leaves the stage" + when);
+        for (const char* name : {"_normal", "_full", "_exit"})
+            page.expect(!box.intersects(host.child(name).boundsIn(nullptr)), control,
+                        "touches the window buttons" + when);
+        // One that code has switched off waits for its turn.
+        if (control.object().mouseEnabled() && !liesInAPile(page, control, controls))
+            page.expect(page.live().reaches(control.object()), control, "is topmost nowhere" + when);
+    }
+}
+
+}  // namespace check
