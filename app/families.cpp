@@ -1,7 +1,19 @@
 #include "app/families.h"
 
-#include "host/register.h"
+#include "activities/families.h"
+#include "games/families.h"
+#include "host/families.h"
+#include "presentations/families.h"
 
-void registerCourseFamilies() {
-    registerHostFamilies();
+namespace course {
+
+rt::FamilyTable allFamilies() {
+    rt::FamilyTable families;
+    addHostFamilies(families);
+    addPresentationFamilies(families);
+    addGameFamilies(families);
+    addActivityFamilies(families);
+    return families;
 }
+
+}  // namespace course

@@ -1,3 +1,9 @@
 #pragma once
-// Registers the code of every module family with the player.
-void registerCourseFamilies();
+#include "runtime/core/family_table.h"
+
+namespace course {
+
+// The code of every module of the course.
+rt::FamilyTable allFamilies();
+
+}  // namespace course

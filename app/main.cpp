@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <variant>
 
 #include "app/families.h"
 #include "runtime/content/file_module_source.h"
@@ -48,32 +47,16 @@ int runCourse() {
     rt::Mixer mixer(audio);
     content::ModuleReader reader{content::ContentRoot(contentDir)};
     content::FileModuleSource modules(reader, [] { platform::wakeForModuleRead(); });
-    auto stage = std::make_shared<rt::Stage>(mixer, modules);
-    stage->setTraceSink([](const std::string& line) { std::cout << line << std::endl; });
-    registerCourseFamilies();
+    const rt::FamilyTable families = course::allFamilies();
+    const auto stage = std::make_shared<rt::Stage>(mixer, modules, families,
+                                                   [](const std::string& line) { std::cout << line << std::endl; });
+    rt::startRoot(*stage, reader.read("start"));
 
-    auto outcome = reader.read("start");
-    if (auto* err = std::get_if<std::string>(&outcome)) {
-        std::fprintf(stderr, "pinyin-course: cannot read the start module in %s: %s\n", contentDir.c_str(),
-                     err->c_str());
-        return 1;
-    }
-    std::string why;
-    if (!rt::placeModule(*stage, *std::get<0>(outcome), why)) {
-        std::fprintf(stderr, "pinyin-course: cannot start: %s\n", why.c_str());
-        return 1;
-    }
-    int status = 0;
-    {
-        // The host's first frame has said how the window starts.
-        platform::SdlWindow window(stage->windowState());
-        render::Renderer renderer;
-        platform::FrameLoop loop(*stage, window, renderer, audio, modules);
-        status = loop.run();
-    }
-    mixer.stopAll();
-    stage->removeAllChildren();
-    return status;
+    // The host's first frame has said how the window starts.
+    platform::SdlWindow window(stage->windowState());
+    render::Renderer renderer;
+    platform::FrameLoop(*stage, window, renderer).run();
+    return 0;
 }
 
 }  // namespace

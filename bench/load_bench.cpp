@@ -38,17 +38,12 @@ std::pair<fs::path, std::string> largestModule() {
 }
 
 void readAndBuild(benchmark::State& state) {
-    registerCourseFamilies();
     const auto [dir, module] = largestModule();
     state.SetLabel(module);
-    testing_player::Player player(dir);
+    testing_player::Player player(dir, course::allFamilies());
     for (auto _ : state) {
         content::ModuleReader reader{content::ContentRoot(dir)};  // nothing cached between runs
-        auto outcome = reader.read(module);
-        auto& def = *std::get<std::shared_ptr<const rt::ModuleDefinition>>(outcome);
-        std::string why;
-        auto root = rt::placeModule(player.stage(), def, why);
-        benchmark::DoNotOptimize(root.get());
+        benchmark::DoNotOptimize(&rt::startRoot(player.stage(), reader.read(module)));
         state.PauseTiming();
         player.stage().removeAllChildren();
         state.ResumeTiming();

@@ -3,8 +3,7 @@
 // store a choice in, and the navigation operations they call afterwards.
 #include <cstdint>
 
-#include "runtime/core/clip.h"
-#include "runtime/core/module_script.h"
+#include "runtime/core/component.h"
 
 namespace course {
 
@@ -35,9 +34,6 @@ protected:
 // The host of a loaded module: the code of the parent of the module's slot.
 // Throws rt::MissingInstance (which ends the running step silently) when the
 // module does not lie in a host's slot.
-ModuleHostApi& hostOf(const rt::Clip& moduleRoot);
-inline ModuleHostApi& hostOf(const rt::ModuleScript& module) {
-    return hostOf(module.root());
-}
+ModuleHostApi& hostOf(const rt::Component& code);
 
 }  // namespace course

@@ -19,7 +19,7 @@ public:
 
     void fetch(const std::string& path, std::function<void(rt::LoadOutcome)> done) override;
     // Main thread: runs the callbacks of the reads that have finished.
-    void poll();
+    void poll() override;
     // Main thread: waits until no read is under way (tests, benchmarks).
     void waitIdle();
 

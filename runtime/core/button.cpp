@@ -16,14 +16,17 @@ Button::Button(const ButtonDef& def, std::shared_ptr<const Library> library)
 
 void Button::setState(ButtonState state) {
     if (state == state_) return;
-    const ButtonState before = std::exchange(state_, state);
     // A release is no new arrival of the pointer: "over" would cut short what the press began to say.
-    if (state == ButtonState::Over && before == ButtonState::Up) sounds_.start(*this, *library_, def_.overSound);
+    if (state == ButtonState::Over && state_ == ButtonState::Up) sounds_.start(*this, *library_, def_.overSound);
     if (state == ButtonState::Down) sounds_.start(*this, *library_, def_.downSound);
+    showState(state);
+}
+
+void Button::showState(ButtonState state) {
+    const ButtonState before = std::exchange(state_, state);
     if (&itemsOf(state) == &itemsOf(before)) return;
     removeAllChildren();
     addChild(build(itemsOf(state)));
-    Clip::runQueuedScripts();
 }
 
 const std::vector<PlacedItem>& Button::itemsOf(ButtonState state) const {

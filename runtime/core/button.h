@@ -16,7 +16,9 @@ public:
     Button(const ButtonDef& def, std::shared_ptr<const Library> library);
 
     ButtonState state() const { return state_; }
+    // With the state's sound, or without.
     void setState(ButtonState state);
+    void showState(ButtonState state);
     bool showsHand() const { return def_.hand; }
     // The drawing of the current state.
     DisplayObject* shown() const { return &childAt(0); }

@@ -1,7 +1,8 @@
 #include "runtime/core/clip.h"
 
-#include <deque>
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/module_script.h"
@@ -11,28 +12,34 @@
 namespace rt {
 namespace {
 
-struct QueuedFrame {
-    std::weak_ptr<DisplayObject> clip;
-    int frame;
+// Where an item is heading, and how far it has come.
+struct Tween {
+    const PlacedItem* to = nullptr;
+    double share = 0;
 };
-std::deque<QueuedFrame> g_queue;
-bool g_running = false;
 
-const Keyframe* nextKeyframe(const TimelineDef& t, int layer, const Keyframe& k) {
-    const auto& keys = t.layers[static_cast<size_t>(layer)].keyframes;
-    const auto idx = static_cast<size_t>(&k - keys.data());
-    if (idx + 1 < keys.size() && keys[idx + 1].start == k.end()) return &keys[idx + 1];
-    return nullptr;
+// An item tweens towards the item of the same id on the keyframe that follows without a gap.
+Tween tweenAt(const TimelineDef& timeline, int layer, const Keyframe& key, const PlacedItem& item, int frame) {
+    const Keyframe* next = key.tween ? timeline.keyframeAt(layer, key.end()) : nullptr;
+    if (!next) return {};
+    const auto to = std::ranges::find(next->items, item.id, &PlacedItem::id);
+    if (to == next->items.end()) return {};
+    return {&*to, applyEase(key.ease, double(frame - key.start) / key.length)};
 }
 
-const PlacedItem* itemWithId(const Keyframe& k, const std::string& id) {
-    for (const auto& it : k.items)
-        if (it.id == id) return &it;
-    return nullptr;
-}
-
-double mix(double a, double b, double t) {
-    return a + (b - a) * t;
+void pose(DisplayObject& object, PlacedItem item, Tween tween, const Library& library) {
+    if (tween.to)
+        for (const auto value : {&PlacedItem::x, &PlacedItem::y, &PlacedItem::scaleX, &PlacedItem::scaleY,
+                                 &PlacedItem::rotation, &PlacedItem::alpha, &PlacedItem::drawn})
+            item.*value += (tween.to->*value - item.*value) * tween.share;
+    object.place(item);
+    auto* shape = dynamic_cast<ShapeObject*>(&object);
+    if (!shape) return;
+    auto geometry = library.symbol(item.symbol)->shape;
+    const SymbolDef* target = tween.to ? library.symbol(tween.to->symbol) : nullptr;
+    if (target && target->shape && target->shape != geometry && sameStructure(*geometry, *target->shape))
+        geometry = std::make_shared<ShapeGeometry>(blendShapes(*geometry, *target->shape, tween.share));
+    shape->setGeometry(geometry, item.drawn);
 }
 
 }  // namespace
@@ -46,13 +53,9 @@ Clip::~Clip() {
 }
 
 std::shared_ptr<Clip> Clip::empty() {
-    static const auto timeline = [] {
-        auto t = std::make_shared<TimelineDef>();
-        t->finish();
-        return t;
-    }();
-    static const auto library = std::make_shared<Library>();
-    return std::make_shared<Clip>(timeline, library);
+    auto timeline = std::make_shared<TimelineDef>();
+    timeline->finish();
+    return std::make_shared<Clip>(timeline, std::make_shared<Library>());
 }
 
 void Clip::setScript(std::unique_ptr<ModuleScript> s) {
@@ -109,11 +112,21 @@ void Clip::gotoFrame(int frame, bool play) {
     }
     playing_ = play;
     if (frame != frame_) enterFrame(frame);
-    runQueuedScripts();
+    if (Stage* s = stage()) s->runFrameScripts();
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
-    scripts_[frame] = std::make_shared<std::function<void()>>(std::move(script));
+    scripts_[frame] = std::move(script);
+}
+
+void Clip::addChildFrameScript(std::string_view instance, int frame, std::function<void(Clip&)> script) {
+    childScripts_[std::string(instance)][frame] = std::move(script);
+}
+
+bool Clip::onlyLoops() const {
+    const auto* holder = dynamic_cast<const Clip*>(parent());
+    return timeline_->sounds.empty() && timeline_->actions.empty() && scripts_.empty() &&
+           !(holder && holder->childScripts_.contains(name()));
 }
 
 void Clip::advance() {
@@ -124,41 +137,36 @@ void Clip::advance() {
 void Clip::enterFrame(int frame) {
     frame_ = frame;
     construct(frame);
-    g_queue.push_back({weak_from_this(), frame});
+    frameAwaitsRun_ = true;
+    if (Stage* s = stage()) s->queueFrameScript(*this);
 }
 
-void Clip::runQueuedScripts() {
-    if (g_running) return;
-    g_running = true;
-    while (!g_queue.empty()) {
-        QueuedFrame q = g_queue.front();
-        g_queue.pop_front();
-        auto obj = q.clip.lock();
-        if (!obj) continue;
-        auto& clip = static_cast<Clip&>(*obj);
-        if (clip.frame_ != q.frame) continue;  // left again before its turn
-        clip.runFrame(q.frame);
-    }
-    g_running = false;
+void Clip::enteredStage(Stage& stage) {
+    Container::enteredStage(stage);
+    if (frameAwaitsRun_) stage.queueFrameScript(*this);
 }
 
-void Clip::runFrame(int frame) {
-    if (auto it = timeline_->sounds.find(frame); it != timeline_->sounds.end()) {
+void Clip::runScripts() {
+    // Copies, since a script may replace itself.
+    if (const auto own = scripts_.find(frame_); own != scripts_.end()) runSteps(std::function(own->second));
+    const auto* holder = dynamic_cast<const Clip*>(parent());
+    if (!holder) return;
+    const auto given = holder->childScripts_.find(name());
+    if (given == holder->childScripts_.end() || !given->second.contains(frame_)) return;
+    runSteps([this, script = given->second.at(frame_)] { script(*this); });
+}
+
+void Clip::runEnteredFrame() {
+    if (!std::exchange(frameAwaitsRun_, false)) return;
+    if (auto it = timeline_->sounds.find(frame_); it != timeline_->sounds.end()) {
         for (const auto& name : it->second) sounds_.start(*this, *library_, name);
     }
-    if (auto it = timeline_->actions.find(frame); it != timeline_->actions.end()) {
+    if (auto it = timeline_->actions.find(frame_); it != timeline_->actions.end()) {
         for (auto a : it->second) playing_ = (a == FrameAction::Play);
     }
-    if (auto it = scripts_.find(frame); it != scripts_.end()) {
-        auto script = it->second;  // the script may replace itself
-        inScript_ = true;
-        try {
-            (*script)();
-        } catch (const MissingInstance&) {
-            // A step named an instance the layout lacks: the script ends there.
-        }
-        inScript_ = false;
-    }
+    inScript_ = true;
+    runScripts();
+    inScript_ = false;
     if (pendingGoto_) {
         const Goto g = *pendingGoto_;
         pendingGoto_.reset();
@@ -203,41 +211,11 @@ void Clip::construct(int frame) {
         if (!obj) {
             obj = library_->instantiate(item);
             if (!obj) continue;
-            obj->setPlacement({key.first, key.second});
             addChildAt(obj, static_cast<size_t>(lastIndex + 1));
             placed_[key] = obj;
         }
         lastIndex = childIndex(*obj);
-        // Tweens towards the next keyframe's item of the same id.
-        double px = item.x, py = item.y, sx = item.scaleX, sy = item.scaleY, rot = item.rotation, a = item.alpha;
-        const PlacedItem* to = nullptr;
-        double tw = 0;
-        if (k->tween) {
-            if (const Keyframe* next = nextKeyframe(t, key.first, *k)) to = itemWithId(*next, item.id);
-            tw = applyEase(k->ease, double(frame - k->start) / k->length);
-        }
-        if (to) {
-            px = mix(px, to->x, tw);
-            py = mix(py, to->y, tw);
-            sx = mix(sx, to->scaleX, tw);
-            sy = mix(sy, to->scaleY, tw);
-            rot = mix(rot, to->rotation, tw);
-            a = mix(a, to->alpha, tw);
-        }
-        if (!obj->scripted()) obj->placeAt(px, py, sx, sy, rot);
-        if (!obj->alphaScripted()) obj->placeAlpha(a);
-        if (obj->kind() == ObjectKind::Shape) {
-            auto& shape = static_cast<ShapeObject&>(*obj);
-            const SymbolDef* from = library_->symbol(item.symbol);
-            const SymbolDef* target = to ? library_->symbol(to->symbol) : nullptr;
-            const double drawn = to ? mix(item.drawn, to->drawn, tw) : item.drawn;
-            if (from && target && from != target && target->kind == SymbolKind::Shape &&
-                sameStructure(*from->shape, *target->shape))
-                shape.setGeometry(std::make_shared<ShapeGeometry>(blendShapes(*from->shape, *target->shape, tw)),
-                                  drawn);
-            else if (from)
-                shape.setGeometry(from->shape, drawn);
-        }
+        pose(*obj, item, tweenAt(t, key.first, *k, item, frame), *library_);
     }
 }
 

@@ -43,6 +43,10 @@ public:
 
     // One script per frame; a later one for the same frame replaces it.
     void addFrameScript(int frame, std::function<void()> script);
+    // The same for whichever clip this one holds under that name when that clip reaches the frame.
+    void addChildFrameScript(std::string_view instance, int frame, std::function<void(Clip&)> script);
+    // No sound, action or script on any frame: playing, it does nothing but go round.
+    bool onlyLoops() const;
 
     // Moves the playhead one frame while playing (past the last frame: to
     // frame 1; a one-frame timeline never re-enters its frame).
@@ -54,10 +58,11 @@ public:
     ModuleScript* script() const { return script_.get(); }
     void setScript(std::unique_ptr<ModuleScript> s);
 
-    // Runs the queued frame scripts (and frame actions and sounds) of every
-    // clip, in the order their frames were entered, including those that
-    // running them queues. Returns at once when already running.
-    static void runQueuedScripts();
+    // For the stage: the sounds, actions and scripts of the frame last entered, unless they have run.
+    void runEnteredFrame();
+
+protected:
+    void enteredStage(Stage& stage) override;
 
 private:
     struct Goto {
@@ -66,7 +71,7 @@ private:
     };
     void gotoFrame(int frame, bool play);
     void enterFrame(int frame);
-    void runFrame(int frame);
+    void runScripts();
     void construct(int frame);
     int resolve(int frame, std::string_view scene) const;
 
@@ -74,9 +79,11 @@ private:
     std::shared_ptr<const Library> library_;
     int frame_ = 1;
     bool playing_ = true;
+    bool frameAwaitsRun_ = false;
     bool inScript_ = false;
     std::optional<Goto> pendingGoto_;
-    std::map<int, std::shared_ptr<std::function<void()>>> scripts_;
+    std::map<int, std::function<void()>> scripts_;
+    std::map<std::string, std::map<int, std::function<void(Clip&)>>> childScripts_;
     // Live timeline instances by (layer, life).
     std::map<std::pair<int, int>, std::weak_ptr<DisplayObject>> placed_;
     LayoutSounds sounds_;

@@ -5,28 +5,30 @@
 #include "runtime/core/stage.h"
 
 namespace rt {
-namespace {
-uint64_t g_changes = 1;
-}
 
-uint64_t DisplayObject::changeCounter() {
-    return g_changes;
-}
 void DisplayObject::changed() {
-    ++g_changes;
+    if (Stage* s = stage(); s && isShown()) s->markChanged();
 }
 
-void DisplayObject::touched() const {
-    const DisplayObject* o = this;
-    for (; o->parent_; o = o->parent_) {
-        if (o->isMask()) break;  // a mask shows through what it masks, shown or not
-        if (!o->visible_) return;
+bool DisplayObject::isShown() const {
+    bool hidden = false;
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o->isMask()) return true;
+        hidden = hidden || !o->visible();
     }
-    if (o->isMask()) {
-        ++g_changes;
-        return;
-    }
-    if (o->kind_ == ObjectKind::Stage) ++g_changes;  // off the stage nothing shows
+    return !hidden;
+}
+
+bool DisplayObject::holds(const DisplayObject& other) const {
+    return &other == this || (other.parent_ && holds(*other.parent_));
+}
+
+void DisplayObject::place(const PlacedItem& item) {
+    if (!transform_.byCode) update(transform_.value, {item.x, item.y, item.scaleX, item.scaleY, item.rotation});
+    if (!alpha_.byCode) update(alpha_.value, item.alpha);
+    if (!visible_.byCode) update(visible_.value, item.visible);
+    if (!mouseEnabled_.byCode) mouseEnabled_.value = item.mouseEnabled;
+    if (!buttonMode_.byCode) buttonMode_.value = item.buttonMode;
 }
 
 DisplayObject::~DisplayObject() {
@@ -40,13 +42,20 @@ Stage* DisplayObject::stage() {
 }
 
 void DisplayObject::setMask(DisplayObject* m) {
-    if (auto old = mask_.lock()) --old->maskUsers_;
-    mask_.reset();
-    if (m) {
-        mask_ = m->weak_from_this();
-        ++m->maskUsers_;
-    }
-    changed();
+    if (m == mask()) return;
+    if (Stage* s = stage()) s->markChanged();
+    if (DisplayObject* old = mask()) --old->maskUsers_;
+    mask_ = m ? m->weak_from_this() : std::weak_ptr<DisplayObject>();
+    if (!m) return;
+    ++m->maskUsers_;
+    m->changed();
+}
+
+bool DisplayObject::maskAdmits(Point stagePoint) const {
+    DisplayObject* m = mask();
+    if (!m) return true;
+    const auto local = m->concatenatedMatrix().unapply(stagePoint);
+    return local && m->hitTestLocal(*local, /*asMask=*/true);
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
@@ -57,34 +66,32 @@ Matrix DisplayObject::concatenatedMatrix() const {
 
 Point DisplayObject::mousePosition() {
     Stage* s = stage();
-    return globalToLocal(s ? s->pointer() : Point{});
+    return globalToLocal(s ? s->pointer().position() : Point{});
 }
 
 Rect DisplayObject::boundsIn(const DisplayObject* space) const {
     Matrix toSpace = concatenatedMatrix();
     if (space) toSpace = space->concatenatedMatrix().inverted() * toSpace;
-    // Children are included transformed one by one, which keeps boxes tight
-    // under rotation of a child.
     return toSpace.apply(localBounds());
 }
 
 bool DisplayObject::hitTestPoint(Point stagePoint) {
     for (const DisplayObject* o = this; o; o = o->parent_)
-        if (!o->visible_) return false;
-    return hitTestLocal(globalToLocal(stagePoint));
+        if (!o->visible()) return false;
+    const auto local = concatenatedMatrix().unapply(stagePoint);
+    return local && hitTestLocal(*local);
 }
 
 bool DisplayObject::hitTestLocal(Point local, bool asMask) {
     // A mask works by its shape whether or not it is shown.
-    if (!visible_ && !asMask) return false;
-    if (auto* m = mask()) {
-        if (!m->hitTestLocal(m->globalToLocal(localToGlobal(local)), true)) return false;
-    }
+    if (!visible() && !asMask) return false;
+    if (mask() && !maskAdmits(localToGlobal(local))) return false;
     if (hitContent(local)) return true;
     if (auto* c = dynamic_cast<Container*>(this)) {
         for (const auto& child : c->children()) {
             if (child->isMask() && !asMask) continue;
-            if (child->hitTestLocal(child->matrix().inverted().apply(local), asMask)) return true;
+            const auto inChild = child->matrix().unapply(local);
+            if (inChild && child->hitTestLocal(*inChild, asMask)) return true;
         }
     }
     return false;
@@ -107,8 +114,13 @@ DisplayObject& Container::addChildAt(ObjectPtr child, size_t index) {
     child->parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-    touched();
-    return *children_[index];
+    child->changed();
+    if (Stage* s = stage()) child->enteredStage(*s);
+    return *child;
+}
+
+void Container::enteredStage(Stage& stage) {
+    for (const auto& c : children_) c->enteredStage(stage);
 }
 
 ObjectPtr Container::removeChild(DisplayObject& child) {
@@ -121,8 +133,8 @@ ObjectPtr Container::removeChildAt(size_t index) {
     if (index >= children_.size()) return nullptr;
     ObjectPtr c = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    c->changed();
     c->parent_ = nullptr;
-    touched();
     return c;
 }
 
@@ -132,12 +144,12 @@ void Container::removeAllChildren() {
 
 void Container::setChildIndex(DisplayObject& child, size_t index) {
     const int from = childIndex(child);
-    if (from < 0) return;
+    index = std::min(index, children_.size() - 1);
+    if (from < 0 || index == static_cast<size_t>(from)) return;
     ObjectPtr c = children_[static_cast<size_t>(from)];
     children_.erase(children_.begin() + from);
-    index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
-    touched();
+    changed();
 }
 
 int Container::childIndex(const DisplayObject& child) const {

@@ -15,6 +15,7 @@ namespace rt {
 
 class Container;
 class Stage;
+struct PlacedItem;
 
 struct Glow {
     Color color{0xFFFF00, 1};
@@ -44,74 +45,51 @@ public:
     Container* parent() const { return parent_; }
     Stage* stage();  // nullptr while not on the stage
 
-    // Transform. Setting any of these from code takes the object out of the
-    // timeline's hands: later keyframes no longer move it.
-    double x() const { return x_; }
-    double y() const { return y_; }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
-    double rotation() const { return rotation_; }
-    void setX(double v) {
-        x_ = v;
-        scripted_ = true;
-        touched();
-    }
-    void setY(double v) {
-        y_ = v;
-        scripted_ = true;
-        touched();
-    }
-    void setPosition(double px, double py) {
-        x_ = px;
-        y_ = py;
-        scripted_ = true;
-        touched();
-    }
-    void setScale(double sx, double sy) {
-        scaleX_ = sx;
-        scaleY_ = sy;
-        scripted_ = true;
-        touched();
-    }
-    void setRotation(double r) {
-        rotation_ = r;
-        scripted_ = true;
-        touched();
-    }
-    double alpha() const { return alpha_; }
-    void setAlpha(double a) {
-        alpha_ = a;
-        alphaScripted_ = true;
-        touched();
-    }
-    bool visible() const { return visible_; }
-    void setVisible(bool v) {
-        visible_ = v;
-        changed();
-    }
+    // Is `other` this object or inside it?
+    bool holds(const DisplayObject& other) const;
+    // Neither it nor anything around it is hidden; a mask counts as shown through what it masks.
+    bool isShown() const;
 
-    // Pointer input: for the object itself, and (containers) for its children.
-    bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // What a layout places. Once code has set one of them (the transform counts as one), later keyframes leave it.
+    double x() const { return transform_.value.x; }
+    double y() const { return transform_.value.y; }
+    double scaleX() const { return transform_.value.scaleX; }
+    double scaleY() const { return transform_.value.scaleY; }
+    double rotation() const { return transform_.value.rotation; }
+    void setX(double px) { setPosition(px, y()); }
+    void setY(double py) { setPosition(x(), py); }
+    void setPosition(double px, double py) { setByCode(transform_, {px, py, scaleX(), scaleY(), rotation()}); }
+    void setScale(double sx, double sy) { setByCode(transform_, {x(), y(), sx, sy, rotation()}); }
+    void setRotation(double degrees) { setByCode(transform_, {x(), y(), scaleX(), scaleY(), degrees}); }
+    double alpha() const { return alpha_.value; }
+    void setAlpha(double a) { setByCode(alpha_, a); }
+    bool visible() const { return visible_.value; }
+    void setVisible(bool v) { setByCode(visible_, v); }
+    // Pointer input for the object itself.
+    bool mouseEnabled() const { return mouseEnabled_.value; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = {.value = v, .byCode = true}; }
+    // Shows as clickable: the automatic cursor is a hand over it.
+    bool buttonMode() const { return buttonMode_.value; }
+    void setButtonMode(bool v) { buttonMode_ = {.value = v, .byCode = true}; }
+    // The layout's say on all of these, for one frame.
+    void place(const PlacedItem& item);
+
+    // Pointer input for what lies inside it.
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
-    // Shows as clickable: the automatic cursor is a hand over it.
-    bool buttonMode() const { return buttonMode_; }
-    void setButtonMode(bool v) { buttonMode_ = v; }
     bool interactive() const { return kind_ != ObjectKind::Shape && kind_ != ObjectKind::Picture; }
 
     // Masking by another object's shape; a mask is never drawn nor hit.
     DisplayObject* mask() const { return mask_.lock().get(); }
     void setMask(DisplayObject* m);
     bool isMask() const { return maskUsers_ > 0; }
+    // True also when there is no mask.
+    bool maskAdmits(Point stagePoint) const;
 
     const std::optional<Glow>& glow() const { return glow_; }
-    void setGlow(std::optional<Glow> g) {
-        glow_ = std::move(g);
-        changed();
-    }
+    void setGlow(std::optional<Glow> g) { update(glow_, g); }
 
-    Matrix matrix() const { return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_); }
+    Matrix matrix() const { return Matrix::fromTransform(x(), y(), scaleX(), scaleY(), rotation()); }
     Matrix concatenatedMatrix() const;  // local -> stage
     Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
     Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
@@ -131,71 +109,57 @@ public:
 
     ListenerList& listeners() { return listeners_; }
     const ListenerList& listeners() const { return listeners_; }
-    void addEventListener(EventType t, ListenerKey k, Handler h) { listeners_.add(t, std::move(k), std::move(h)); }
-    void removeEventListener(EventType t, const ListenerKey& k) { listeners_.remove(t, k); }
-    // Per-frame tick.
-    NoticeList& ticks() { return ticks_; }
-    void addTickListener(ListenerKey k, std::function<void()> fn) { ticks_.add(std::move(k), std::move(fn)); }
-    void removeTickListener(const ListenerKey& k) { ticks_.remove(k); }
-
-    // Timeline bookkeeping (set by the clip that placed this instance).
-    struct Placement {
-        int layer = -1;
-        int life = -1;
-    };
-    const Placement& placement() const { return placement_; }
-    void setPlacement(Placement p) { placement_ = p; }
-    bool scripted() const { return scripted_; }
-    bool alphaScripted() const { return alphaScripted_; }
-    // Timeline-driven changes (do not mark as scripted).
-    void placeAt(double px, double py, double sx, double sy, double rot) {
-        if (px == x_ && py == y_ && sx == scaleX_ && sy == scaleY_ && rot == rotation_) return;
-        x_ = px;
-        y_ = py;
-        scaleX_ = sx;
-        scaleY_ = sy;
-        rotation_ = rot;
-        touched();
-    }
-    void placeAlpha(double a) {
-        if (a != alpha_) {
-            alpha_ = a;
-            touched();
-        }
-    }
-
-    // Bumped on every change that may alter what is drawn; the renderer
-    // compares it to know whether a redraw is needed.
-    static uint64_t changeCounter();
+    // Sends an event to this object's listeners alone.
+    void notify(EventType type) { listeners_.dispatch({type, this, this}); }
 
     // Hit test in own coordinates; a mask is tested by shape even when hidden.
     bool hitTestLocal(Point local, bool asMask = false);
 
 protected:
-    static void changed();
-    // A change that shows only where the object is shown (hidden looping
-    // clips must not keep an idle screen redrawing).
-    void touched() const;
+    // Tells the stage, if the object is shown: hidden clips must not keep a still screen redrawing.
+    void changed();
+    // Sets a member that affects the drawing.
+    template <class T>
+    void update(T& member, const T& value) {
+        if (member == value) return;
+        changed();  // on both sides, as the change may be what hides or shows it
+        member = value;
+        changed();
+    }
+    // It, or something around it, has been added to the stage.
+    virtual void enteredStage(Stage&) {}
     friend class Container;
 
 private:
+    struct Transform {
+        double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+        friend bool operator==(const Transform&, const Transform&) = default;
+    };
+    template <class T>
+    struct Placed {
+        T value;
+        bool byCode = false;
+    };
+    template <class T>
+    void setByCode(Placed<T>& property, const T& value) {
+        property.byCode = true;
+        update(property.value, value);
+    }
+
     ObjectKind kind_;
     std::string name_;
     std::string symbol_;
     Container* parent_ = nullptr;
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true;
-    bool mouseEnabled_ = true;
+    Placed<Transform> transform_{};
+    Placed<double> alpha_{1};
+    Placed<bool> visible_{true};
+    Placed<bool> mouseEnabled_{true};
+    Placed<bool> buttonMode_{false};
     bool mouseChildren_ = true;
-    bool buttonMode_ = false;
-    bool scripted_ = false;
-    bool alphaScripted_ = false;
     std::weak_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
     std::optional<Glow> glow_;
     ListenerList listeners_;
-    NoticeList ticks_;
-    Placement placement_;
 };
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;
@@ -215,6 +179,7 @@ public:
     ObjectPtr removeChildAt(size_t index);
     void removeAllChildren();
     void setChildIndex(DisplayObject& child, size_t index);
+    void raiseToTop(DisplayObject& child) { setChildIndex(child, children_.size()); }
     // Index in the child list, or -1.
     int childIndex(const DisplayObject& child) const;
 
@@ -230,6 +195,9 @@ public:
     }
 
     Rect localBounds() const override;
+
+protected:
+    void enteredStage(Stage& stage) override;
 
 private:
     std::vector<ObjectPtr> children_;

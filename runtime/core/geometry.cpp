@@ -44,6 +44,11 @@ Matrix Matrix::inverted() const {
     return m;
 }
 
+std::optional<Point> Matrix::unapply(Point p) const {
+    if (!std::isnormal(a * d - b * c)) return std::nullopt;
+    return inverted().apply(p);
+}
+
 Rect Matrix::apply(const Rect& r) const {
     Rect out;
     if (r.empty()) return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -54,7 +55,10 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after other: (this * other)(p) == this(other(p)).
     Matrix operator*(const Matrix& o) const;
+    // All zero when there is no inverse.
     Matrix inverted() const;
+    // The point that maps to p; none where the transform leaves no area, as a scale of 0 does.
+    std::optional<Point> unapply(Point p) const;
     Rect apply(const Rect& r) const;
     bool operator==(const Matrix&) const = default;
 };

@@ -9,11 +9,7 @@ namespace {
 
 void applyItem(DisplayObject& obj, const PlacedItem& item) {
     obj.setName(item.name);
-    obj.placeAt(item.x, item.y, item.scaleX, item.scaleY, item.rotation);
-    obj.placeAlpha(item.alpha);
-    obj.setVisible(item.visible);
-    obj.setMouseEnabled(item.mouseEnabled);
-    obj.setButtonMode(item.buttonMode);
+    obj.place(item);
     if (auto* shape = dynamic_cast<ShapeObject*>(&obj)) shape->setGeometry(shape->geometryPtr(), item.drawn);
 }
 

@@ -61,8 +61,8 @@ public:
     const std::unordered_map<std::string, std::shared_ptr<const SymbolDef>>& ownSymbols() const { return symbols_; }
     const std::unordered_map<std::string, std::shared_ptr<const SoundAsset>>& ownSounds() const { return sounds_; }
 
-    // Builds an instance of the symbol; a clip is built at its frame 1 with
-    // that frame's script queued. Returns nullptr for an unknown symbol.
+    // Builds an instance of the symbol; a clip is built at its frame 1, whose
+    // script runs once it is on a stage. Returns nullptr for an unknown symbol.
     ObjectPtr instantiate(const std::string& symbolName) const;
     ObjectPtr instantiate(const PlacedItem& item) const;
 
@@ -76,7 +76,7 @@ private:
 struct ModuleDefinition {
     std::string path;    // as requested, e.g. "Menu/lession5/jy1"
     std::string family;  // the code that runs it; "" for none
-    int variant = 0;     // the row of the family's table it uses
+    int variant = 0;     // the row of the family's table it runs (rows.h)
     std::string root;    // symbol of its root timeline
     std::shared_ptr<const Library> library;
 };

@@ -1,100 +1,88 @@
 #include "runtime/core/loader_slot.h"
 
-#include "runtime/core/module_script.h"
+#include "runtime/core/family_table.h"
 #include "runtime/core/stage.h"
 
 namespace rt {
+namespace {
 
-void LoaderSlot::load(const ModuleRequest& request) {
-    Stage* s = stage();
-    const uint64_t ticket = ++ticket_;  // abandons whatever load is under way
-    loadingPath_ = request.path;
-    // The new module replaces the one held; until it is placed the slot is free.
-    unloadAndStop();
-    state_ = State::Loading;
-    std::weak_ptr<DisplayObject> self = weak_from_this();
-    auto done = [self, ticket](LoadOutcome outcome) {
-        if (auto slot = self.lock()) static_cast<LoaderSlot&>(*slot).arrived(ticket, std::move(outcome));
-    };
-    if (!s) return;  // off stage nothing is read
-    s->modules().fetch(request.path, std::move(done));
-}
-
-void LoaderSlot::arrived(uint64_t ticket, LoadOutcome outcome) {
-    if (ticket != ticket_) return;  // abandoned by a later load
-    Stage* s = stage();
-    if (!s) return;
-    if (auto* err = std::get_if<std::string>(&outcome)) {
-        fail(*err);
-        return;
-    }
-    place(*std::get<std::shared_ptr<const ModuleDefinition>>(outcome));
-    if (!content_) return;
-    // Completion follows the placing, as a notice of its own.
-    std::weak_ptr<DisplayObject> self = weak_from_this();
-    s->post([self, ticket] {
-        auto slot = self.lock();
-        if (!slot) return;
-        auto& me = static_cast<LoaderSlot&>(*slot);
-        if (me.ticket_ != ticket || !me.content_) return;
-        me.state_ = State::Shown;
-        me.complete_.notify();
-    });
-}
-
-std::shared_ptr<Clip> placeModule(Container& parent, const ModuleDefinition& def, std::string& why) {
-    if (!def.family.empty() && !FamilyRegistry::instance().has(def.family)) {
-        why = def.path + ": no code for family '" + def.family + "'";
+std::shared_ptr<Clip> buildModule(const LoadOutcome& outcome, const FamilyTable& families, std::string& why) {
+    if (const auto* error = std::get_if<std::string>(&outcome)) {
+        why = *error;
         return nullptr;
     }
-    auto clip = std::dynamic_pointer_cast<Clip>(def.library->instantiate(def.root));
-    if (!clip) {
+    const ModuleDefinition& def = *std::get<0>(outcome);
+    const ModuleInfo info{def.path, def.family, def.variant};
+    auto script = families.create(info);
+    if (!script) {
+        why = def.path + ": no code for family '" + def.family + "', variant " + std::to_string(def.variant);
+        return nullptr;
+    }
+    auto root = std::dynamic_pointer_cast<Clip>(def.library->instantiate(def.root));
+    if (!root) {
         why = def.path + ": root '" + def.root + "' is not a timeline";
         return nullptr;
     }
-    ModuleInfo info{def.path, def.family, def.variant};
-    // Every module gets a script, if only to own its sounds and listeners.
-    std::unique_ptr<ModuleScript> script = FamilyRegistry::instance().create(info);
-    if (!script) script = std::make_unique<PlainModule>();
-    script->bind(*clip, info);
-    clip->setScript(std::move(script));
-    parent.addChild(clip);
-    clip->script()->attach();
-    Clip::runQueuedScripts();
-    return clip;
+    script->bind(*root, info);
+    root->setScript(std::move(script));
+    return root;
 }
 
-void LoaderSlot::place(const ModuleDefinition& def) {
+void startModule(Container& parent, const std::shared_ptr<Clip>& root) {
+    parent.addChild(root);
+    runSteps([&] { root->script()->attach(); });
+    parent.stage()->runFrameScripts();
+}
+
+}  // namespace
+
+Clip& startRoot(Stage& stage, const LoadOutcome& module) {
     std::string why;
-    state_ = State::Holding;
-    content_ = placeModule(*this, def, why);
-    if (!content_) fail(why);
+    const auto root = buildModule(module, stage.families(), why);
+    if (!root) throw std::runtime_error(why);
+    startModule(stage, root);
+    return *root;
 }
 
-void LoaderSlot::fail(std::string why) {
-    lastError_ = std::move(why);
-    state_ = State::Empty;
-    if (Stage* s = stage()) {
-        std::weak_ptr<DisplayObject> self = weak_from_this();
-        const uint64_t ticket = ticket_;
-        s->post([self, ticket] {
-            auto slot = self.lock();
-            if (!slot) return;
-            auto& me = static_cast<LoaderSlot&>(*slot);
-            if (me.ticket_ != ticket) return;
-            me.error_.notify();
-        });
+void LoaderSlot::load(const ModuleRequest& request) {
+    ++ticket_;
+    loadingPath_ = request.path;
+    unloadAndStop();
+    state_ = State::Loading;
+    if (Stage* s = stage()) s->modules().fetch(request.path, whileCurrent(&LoaderSlot::arrived));
+}
+
+void LoaderSlot::arrived(const LoadOutcome& outcome) {
+    // Made first: the module's frame 1 may start another load into this slot.
+    const auto completion = whileCurrent(&LoaderSlot::complete);
+    content_ = buildModule(outcome, stage()->families(), lastError_);
+    if (!content_) {
+        state_ = State::Empty;
+        stage()->post(whileCurrent(&LoaderSlot::reportError));
+        return;
     }
+    state_ = State::Holding;
+    startModule(*this, std::shared_ptr(content_));
+    stage()->post(completion);
+}
+
+void LoaderSlot::complete() {
+    if (!content_) return;
+    state_ = State::Shown;
+    notify(EventType::LoadComplete);
+}
+
+void LoaderSlot::reportError() {
+    notify(EventType::LoadError);
 }
 
 void LoaderSlot::unloadAndStop() {
     if (!content_) return;
-    auto module = content_;
-    content_.reset();
+    auto module = std::exchange(content_, nullptr);
     state_ = State::Empty;
     module->stopAll();
-    if (Stage* s = stage()) s->forgetModule(*module);
     removeChild(*module);
+    if (Stage* s = stage()) s->unload(std::move(module));
 }
 
 }  // namespace rt

@@ -19,8 +19,10 @@ using LoadOutcome = std::variant<std::shared_ptr<const ModuleDefinition>, std::s
 class ModuleSource {
 public:
     virtual ~ModuleSource() = default;
-    // Starts reading `path`; `done` runs later, on the main thread, between frames.
+    // Starts reading `path`; `done` runs in a later poll().
     virtual void fetch(const std::string& path, std::function<void(LoadOutcome)> done) = 0;
+    // Main thread: hands out the outcomes of the reads that have finished.
+    virtual void poll() = 0;
 };
 
 // The record that holds the path of one module.
@@ -28,25 +30,23 @@ struct ModuleRequest {
     std::string path;
 };
 
-// Builds a module's root, gives it its family's code, adds it to `parent` and
-// runs its frame 1. Returns nullptr (and the reason) when it cannot be built.
-std::shared_ptr<Clip> placeModule(Container& parent, const ModuleDefinition& def, std::string& why);
+// Puts the module straight on the stage, with its family's code, and runs its frame 1. Throws std::runtime_error
+// with the reason when it was not read or cannot be built.
+Clip& startRoot(Stage& stage, const LoadOutcome& module);
 
+// Its listeners hear of LoadComplete and LoadError.
 class LoaderSlot : public Container {
 public:
     enum class State { Empty, Loading, Holding, Shown };
 
     LoaderSlot() : Container(ObjectKind::Slot) {}
 
-    // Starts loading; abandons a load still under way and, once the new
-    // module is placed, replaces the module held.
+    // Unloads the module held, abandons a load still under way, and starts this one.
     void load(const ModuleRequest& request);
     // Removes the module, stops its timelines and sounds, ends its ticks and
     // drops the listeners it registered on the stage.
     void unloadAndStop();
 
-    NoticeList& completeListeners() { return complete_; }
-    NoticeList& errorListeners() { return error_; }
     State state() const { return state_; }
     // Free: holds no module (a load under way that has not placed its module counts as free).
     bool free() const { return !content_; }
@@ -55,17 +55,22 @@ public:
     const std::string& loadingPath() const { return loadingPath_; }
 
 private:
-    void arrived(uint64_t ticket, LoadOutcome outcome);
-    void place(const ModuleDefinition& def);
-    void fail(std::string why);
+    // A callback that does nothing once a later load has begun or the slot has left the stage.
+    template <class... Args>
+    std::function<void(Args...)> whileCurrent(void (LoaderSlot::*method)(Args...)) {
+        return [this, method, self = weak_from_this(), ticket = ticket_](Args... args) {
+            if (const auto alive = self.lock(); alive && ticket == ticket_ && stage()) (this->*method)(args...);
+        };
+    }
+    void arrived(const LoadOutcome& outcome);
+    void complete();
+    void reportError();
 
     std::shared_ptr<Clip> content_;
     State state_ = State::Empty;
     uint64_t ticket_ = 0;
     std::string loadingPath_;
     std::string lastError_;
-    NoticeList complete_;
-    NoticeList error_;
 };
 
 }  // namespace rt

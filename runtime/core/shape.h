@@ -22,7 +22,7 @@ public:
         whole_ = std::move(g);
         drawn_ = drawn;
         geometry_ = drawn < 1 ? std::make_shared<const ShapeGeometry>(partlyDrawn(*whole_, drawn)) : whole_;
-        touched();
+        changed();
     }
     Rect contentBounds() const override { return geometry_->bounds; }
     bool hitContent(Point p) const override { return geometry_->hit(p); }

@@ -1,72 +1,53 @@
 #include "runtime/core/sound.h"
 
 namespace rt {
-namespace {
-constexpr size_t kRecordLimit = 10000;
-}
 
 void SoundChannel::stop() {
-    if (mixer_ && playing_) mixer_->stop(*this);
+    if (mixer_) mixer_->stop(*this);
 }
 
-std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const SoundAsset> sound, const void* owner) {
+std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const SoundAsset> sound, const ModuleScript* owner) {
     if (sound->speech)
         for (const auto& earlier : playingChannels())
             if (earlier->sound().speech) stop(*earlier);
-    auto ch = std::make_shared<SoundChannel>();
-    ch->mixer_ = this;
-    ch->id_ = nextId_++;
-    ch->sound_ = std::move(sound);
-    ch->owner_ = owner;
-    ch->voice_ = device_.start(*ch->sound_);
-    if (ch->voice_ < 0) {
-        ch->playing_ = false;  // no voice to be had: a silent play that never ends
-        return ch;
-    }
-    if (auto old = byVoice_.find(ch->voice_); old != byVoice_.end()) old->second->playing_ = false;
-    byVoice_[ch->voice_] = ch;
-    note(SoundRecord::What::Started, *ch);
-    return ch;
+    auto channel = std::make_shared<SoundChannel>();
+    channel->mixer_ = this;
+    channel->voice_ = device_.start(*sound);
+    channel->sound_ = std::move(sound);
+    channel->owner_ = owner;
+    byVoice_[channel->voice_] = channel;
+    return channel;
 }
 
 void Mixer::stop(SoundChannel& channel) {
-    if (!channel.playing_) return;
-    channel.playing_ = false;
-    device_.halt(channel.voice_);
-    byVoice_.erase(channel.voice_);
-    note(SoundRecord::What::Stopped, channel);
+    if (!channel.playing()) return;
+    const int voice = channel.voice_;
+    channel.mixer_ = nullptr;
+    device_.halt(voice);
+    byVoice_.erase(voice);
 }
 
 void Mixer::stopAll() {
-    auto all = byVoice_;
-    for (auto& [voice, ch] : all) stop(*ch);
+    for (const auto& channel : playingChannels()) stop(*channel);
 }
 
-void Mixer::stopOwnedBy(const void* owner) {
-    auto all = byVoice_;
-    for (auto& [voice, ch] : all)
-        if (ch->owner_ == owner) stop(*ch);
+void Mixer::stopOwnedBy(const ModuleScript* owner) {
+    for (const auto& channel : playingChannels())
+        if (channel->owner_ == owner) stop(*channel);
 }
 
 void Mixer::voiceEnded(int voice) {
-    auto it = byVoice_.find(voice);
-    if (it == byVoice_.end()) return;
-    auto ch = it->second;
-    byVoice_.erase(it);
-    ch->playing_ = false;
-    note(SoundRecord::What::Completed, *ch);
-    ch->complete_.notify();
+    const auto ended = byVoice_.extract(voice);
+    if (!ended) return;
+    ended.mapped()->mixer_ = nullptr;
+    ended.mapped()->listeners_.dispatch({.type = EventType::SoundEnd});
 }
 
 std::vector<std::shared_ptr<SoundChannel>> Mixer::playingChannels() const {
-    std::vector<std::shared_ptr<SoundChannel>> out;
-    for (const auto& [voice, ch] : byVoice_) out.push_back(ch);
-    return out;
-}
-
-void Mixer::note(SoundRecord::What w, const SoundChannel& c) {
-    if (record_.size() >= kRecordLimit) record_.erase(record_.begin(), record_.begin() + kRecordLimit / 2);
-    record_.push_back({w, c.sound_->name, c.id_});
+    std::vector<std::shared_ptr<SoundChannel>> channels;
+    channels.reserve(byVoice_.size());
+    for (const auto& [voice, channel] : byVoice_) channels.push_back(channel);
+    return channels;
 }
 
 }  // namespace rt

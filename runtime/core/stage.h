@@ -1,23 +1,22 @@
 #pragma once
-// The stage: root of the display tree, pointer dispatch, per-frame ticks,
-// dragging, the application-wide cursor, window state, exit and debug output.
+// The root of the display tree. It owns what a running player has once: the pointer, the queues of frame scripts
+// and notices, the changed flag, the window state and the wish to exit. Main thread only.
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "runtime/core/display_object.h"
+#include "runtime/core/clip.h"
 #include "runtime/core/loader_slot.h"
+#include "runtime/core/pointer.h"
 #include "runtime/core/sound.h"
 
 namespace rt {
 
-class Clip;
-class Button;
+class FamilyTable;
 
-enum class CursorMode { Auto, Hand, Arrow };
-enum class CursorShape { Arrow, Hand };
 enum class WindowState { Normal, FullScreen };
 
 class Stage : public Container {
@@ -25,74 +24,63 @@ public:
     static constexpr double kWidth = 1280;
     static constexpr double kHeight = 720;
 
-    Stage(Mixer& mixer, ModuleSource& modules);
-    ~Stage() override;
+    using DebugOutput = std::function<void(const std::string& line)>;
+
+    // The mixer, the source and the table outlive the stage, which must be owned by a shared_ptr.
+    Stage(Mixer& mixer, ModuleSource& modules, const FamilyTable& families, DebugOutput debugOutput);
 
     Mixer& mixer() { return mixer_; }
     ModuleSource& modules() { return modules_; }
-
-    // One frame: ticks, then every playing clip advances, then frame scripts run.
-    void advanceFrame();
-    // Runs the notices posted so far (load completions and errors), in order.
-    void deliverNotices();
-    void post(std::function<void()> notice) { notices_.push_back(std::move(notice)); }
-    bool hasNotices() const { return !notices_.empty(); }
-
-    // Pointer input in stage coordinates.
-    void pointerMove(Point p);
-    void pointerDown();
-    void pointerUp();
-    Point pointer() const { return pointer_; }
-    bool pointerHeld() const { return held_; }
-    // Innermost object under the point that takes pointer input (the stage when none).
+    const FamilyTable& families() const { return families_; }
+    Pointer& pointer() { return pointer_; }
+    const Pointer& pointer() const { return pointer_; }
+    // Innermost object at the point that takes pointer input; the stage when there is none.
     DisplayObject* targetAt(Point p);
 
-    // Dragging: no centring, no bounds, one drag at a time.
-    void startDrag(DisplayObject& obj);
-    void stopDrag();
-    DisplayObject* dragged() const { return drag_.lock().get(); }
-
-    // The cursor is a setting of the whole application.
-    void setCursorMode(CursorMode m);
-    CursorMode cursorMode() const { return cursorMode_; }
-    CursorShape cursor() const;
-
     WindowState windowState() const { return window_; }
-    void setWindowState(WindowState w) { window_ = w; }
+    void setWindowState(WindowState state) { window_ = state; }
     void requestExit() { exit_ = true; }
     bool exitRequested() const { return exit_; }
+    void trace(const std::string& line) const { debugOutput_(line); }
 
-    void trace(const std::string& line);
-    const std::vector<std::string>& debugLines() const { return debug_; }
-    void setTraceSink(std::function<void(const std::string&)> sink) { traceSink_ = std::move(sink); }
+    // The rest is the player's own (see takeTurn); module code has no use for it.
 
-    // Drops what a module leaves on the stage when it is unloaded.
-    void forgetModule(Clip& moduleRoot);
+    // Every playing clip advances, the frame scripts run, then the ticks.
+    void advanceFrame();
+    // False while further frames would change nothing that can be seen or heard.
+    bool needsFrames() const;
+
+    void queueFrameScript(Clip& clip) { enteredClips_.push_back(clip.weak_from_this()); }
+    // In the order in which the frames were entered, including those entered meanwhile. Does nothing when called
+    // from a frame script.
+    void runFrameScripts();
+
+    void post(std::function<void()> notice) { notices_.push_back(std::move(notice)); }
+    bool hasNotices() const { return !notices_.empty(); }
+    void deliverNotices();
+
+    // Drops what the module left on the stage. The module itself lives until releaseUnloaded(), since its code may
+    // be what asked for the unloading.
+    void unload(std::shared_ptr<Clip> moduleRoot);
+    void releaseUnloaded() { unloaded_.clear(); }
+
+    void markChanged() { changed_ = true; }
+    // Whether something shown may have changed since the last call.
+    bool takeChanged() { return std::exchange(changed_, false); }
 
 private:
-    struct Found {
-        bool hit = false;
-        DisplayObject* target = nullptr;
-    };
-    Found find(DisplayObject& obj, Point stagePoint);
-    void dispatch(EventType type, DisplayObject* target);
-    void updateHover();
-
     Mixer& mixer_;
     ModuleSource& modules_;
+    const FamilyTable& families_;
+    DebugOutput debugOutput_;
+    Pointer pointer_{*this};
+    std::deque<std::weak_ptr<DisplayObject>> enteredClips_;
+    bool runningScripts_ = false;
     std::deque<std::function<void()>> notices_;
-    Point pointer_;
-    bool held_ = false;
-    std::weak_ptr<DisplayObject> pressTarget_;
-    std::weak_ptr<DisplayObject> hover_;
-    std::weak_ptr<DisplayObject> pressedButton_;
-    std::weak_ptr<DisplayObject> drag_;
-    Point dragOffset_;
-    CursorMode cursorMode_ = CursorMode::Auto;
+    std::vector<std::shared_ptr<Clip>> unloaded_;
+    bool changed_ = true;
     WindowState window_ = WindowState::Normal;
     bool exit_ = false;
-    std::vector<std::string> debug_;
-    std::function<void(const std::string&)> traceSink_;
 };
 
 }  // namespace rt

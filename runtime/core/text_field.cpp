@@ -48,9 +48,7 @@ std::string TextField::text() const {
 }
 
 void TextField::setText(std::string t) {
-    runs_.clear();
-    runs_.push_back({std::move(t), style_});
-    changed();
+    setRuns({{std::move(t), style_}});
 }
 
 }  // namespace rt

@@ -25,6 +25,7 @@ struct TextStyle {
 struct TextRun {
     std::string text;
     TextStyle style;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 // A text field laid out in a box. Plain fields hold one style; rich fields,
@@ -36,35 +37,22 @@ public:
     std::string text() const;
     void setText(std::string t);
     const std::vector<TextRun>& runs() const { return runs_; }
-    void setRuns(std::vector<TextRun> r) {
-        runs_ = std::move(r);
-        changed();
-    }
+    void setRuns(const std::vector<TextRun>& r) { update(runs_, r); }
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle s) {
-        style_ = std::move(s);
-        changed();
-    }
+    void setStyle(const TextStyle& s) { update(style_, s); }
     TextAlign align() const { return align_; }
-    void setAlign(TextAlign a) {
-        align_ = a;
-        changed();
-    }
+    void setAlign(TextAlign a) { update(align_, a); }
     double width() const { return width_; }
     double height() const { return height_; }
     void setSize(double w, double h) {
-        width_ = w;
-        height_ = h;
-        changed();
+        update(width_, w);
+        update(height_, h);
     }
 
     // The origin lies on the baseline, at the left, middle or right by align(). Such a text never wraps:
     // width() is only the room the layout grants it (0 for any).
     bool onBaseline() const { return onBaseline_; }
-    void setOnBaseline(bool on) {
-        onBaseline_ = on;
-        changed();
-    }
+    void setOnBaseline(bool on) { update(onBaseline_, on); }
 
     // The field's box; on a baseline, a box a little larger than the ink, reckoned without the fonts.
     Rect contentBounds() const override;

@@ -17,18 +17,18 @@ void VectorLayer::lineTo(double px, double py) {
         if ((segments_.size() - 1) % kChunk == 0) chunkBounds_.emplace_back();
         chunkBounds_.back().include(box);
         bounds_.include(box);
-        touched();
+        changed();
     }
     pen_ = to;
 }
 
 void VectorLayer::clear() {
+    if (!segments_.empty()) changed();
     segments_.clear();
     chunkBounds_.clear();
     bounds_ = Rect{};
     style_.reset();
     ++clears_;
-    changed();
 }
 
 bool VectorLayer::hitContent(Point p) const {

@@ -3,88 +3,61 @@
 #include "runtime/platform/sdl_events.h"
 
 namespace platform {
+namespace {
 
-FrameLoop::FrameLoop(rt::Stage& stage, SdlWindow& window, render::Renderer& renderer, SdlAudio& audio,
-                     content::FileModuleSource& modules)
-    : stage_(stage), window_(window), renderer_(renderer), audio_(audio), modules_(modules) {}
+// SDL notices a termination signal that comes just before it starts to wait only when that wait ends.
+constexpr std::chrono::milliseconds kLongestSleep{1000};
 
-void FrameLoop::waitForNextFrame(uint64_t due) {
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    SDL_Event e;
-    for (;;) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        if (now >= due) break;
-        const int ms = int((due - now) * 1000 / freq) + 1;
-        if (SDL_WaitEventTimeout(&e, ms)) pending_.push_back(e);
-    }
-    // What the wait pumped is queued already; draining without another pump
-    // keeps an idle frame cheap.
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) pending_.push_back(e);
+FrameClock::Time now() {
+    return std::chrono::steady_clock::now();
 }
 
-void FrameLoop::handle(const SDL_Event& e) {
-    if (e.type == soundEndedEvent()) {
-        const int voice = audio_.endedVoice(e);
-        if (voice >= 0) stage_.mixer().voiceEnded(voice);
-        return;
+}  // namespace
+
+void FrameLoop::run() {
+    for (rt::Turn turn; !quit_; turn = awaitTurn()) {
+        const bool changed = rt::takeTurn(stage_, turn);
+        if (stage_.exitRequested()) return;
+        if (stage_.needsFrames())
+            clock_.run(now());
+        else
+            clock_.stop();
+        if (window_.apply(stage_.windowState())) windowChanged_ = true;
+        window_.showCursor(stage_.pointer().cursor());
+        if (std::exchange(windowChanged_, false) || changed) window_.present(renderer_, stage_);
     }
-    switch (e.type) {
-        case SDL_MOUSEMOTION: stage_.pointerMove(window_.viewport().toStage(e.motion.x, e.motion.y)); break;
+}
+
+rt::Turn FrameLoop::awaitTurn() {
+    rt::Turn turn;
+    SDL_Event event;
+    // Asks the system for input even with no time left, or slow frames would starve it.
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(clock_.timeLeft(now()).value_or(kLongestSleep).count())))
+        gather(event, turn);
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) gather(event, turn);
+    turn.frameDue = clock_.takeFrame(now());
+    return turn;
+}
+
+void FrameLoop::gather(const SDL_Event& event, rt::Turn& turn) {
+    using Kind = rt::PointerInput::Kind;
+    const auto point = [&](Kind kind, int x, int y) {
+        turn.pointer.push_back({kind, window_.viewport().toStage(x, y)});
+    };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: point(Kind::Move, event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            stage_.pointerMove(window_.viewport().toStage(e.button.x, e.button.y));
-            stage_.pointerDown();
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            stage_.pointerMove(window_.viewport().toStage(e.button.x, e.button.y));
-            stage_.pointerUp();
+            if (event.button.button == SDL_BUTTON_LEFT)
+                point(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x, event.button.y);
             break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED: mustRedraw_ = true; break;
-                default: break;
-            }
-            break;
+        case SDL_WINDOWEVENT: windowChanged_ = true; break;
         case SDL_QUIT: quit_ = true; break;
-        default: break;
+        default:
+            if (event.type == soundEndedEvent()) turn.endedVoices.push_back(event.user.code);
+            if (event.type == moduleReadEvent()) turn.loadsFinished = true;
     }
-}
-
-bool FrameLoop::frame() {
-    modules_.poll();
-    stage_.deliverNotices();
-    for (size_t i = 0; i < pending_.size(); ++i) handle(pending_[i]);  // handlers may not add events
-    pending_.clear();
-    stage_.advanceFrame();
-    if (quit_ || stage_.exitRequested()) return false;
-    if (window_.apply(stage_.windowState())) mustRedraw_ = true;
-    window_.showCursor(stage_.cursor());
-    const uint64_t changes = rt::DisplayObject::changeCounter();
-    if (mustRedraw_ || changes != shownChanges_) {
-        window_.present(renderer_, stage_);
-        shownChanges_ = changes;
-        mustRedraw_ = false;
-        ++drawn_;
-    }
-    return true;
-}
-
-int FrameLoop::run() {
-    const uint64_t step = SDL_GetPerformanceFrequency() / kFramesPerSecond;
-    uint64_t due = SDL_GetPerformanceCounter();
-    for (;;) {
-        waitForNextFrame(due);
-        if (!frame()) break;
-        due += step;
-        const uint64_t now = SDL_GetPerformanceCounter();
-        if (now > due + step) due = now;  // fell behind: do not rush to catch up
-    }
-    return 0;
 }
 
 }  // namespace platform

@@ -1,14 +1,10 @@
 #pragma once
-// The main loop: 24 frames a second, input between frames, and a redraw only
-// when something shown has changed, so an idle screen sleeps.
+// The program's main loop: gathers SDL's events into turns and shows their outcome. It answers input and finished
+// loads when they arrive, keeps timelines at their frame rate, and sleeps while nothing needs frames.
 #include <SDL.h>
 
-#include <cstdint>
-#include <vector>
-
-#include "runtime/content/file_module_source.h"
 #include "runtime/core/stage.h"
-#include "runtime/platform/sdl_audio.h"
+#include "runtime/platform/frame_clock.h"
 #include "runtime/platform/sdl_window.h"
 #include "runtime/render/renderer.h"
 
@@ -16,30 +12,21 @@ namespace platform {
 
 class FrameLoop {
 public:
-    static constexpr int kFramesPerSecond = 24;
-
-    FrameLoop(rt::Stage& stage, SdlWindow& window, render::Renderer& renderer, SdlAudio& audio,
-              content::FileModuleSource& modules);
-    // Runs until the stage asks to exit; returns the exit status.
-    int run();
-    // One frame's work (exposed for the benchmarks). Returns false to stop.
-    bool frame();
-    uint64_t framesDrawn() const { return drawn_; }
+    FrameLoop(rt::Stage& stage, SdlWindow& window, render::Renderer& renderer)
+        : stage_(stage), window_(window), renderer_(renderer) {}
+    // Until the stage asks to exit or the system asks the program to.
+    void run();
 
 private:
-    void waitForNextFrame(uint64_t due);
-    void handle(const SDL_Event& e);
+    rt::Turn awaitTurn();
+    void gather(const SDL_Event& event, rt::Turn& turn);
 
     rt::Stage& stage_;
     SdlWindow& window_;
     render::Renderer& renderer_;
-    SdlAudio& audio_;
-    content::FileModuleSource& modules_;
-    std::vector<SDL_Event> pending_;
-    uint64_t shownChanges_ = 0;
-    bool mustRedraw_ = true;
+    FrameClock clock_;
+    bool windowChanged_ = true;
     bool quit_ = false;
-    uint64_t drawn_ = 0;
 };
 
 }  // namespace platform

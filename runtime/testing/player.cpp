@@ -1,76 +1,50 @@
 #include "runtime/testing/player.h"
 
+#include <limits>
 #include <stdexcept>
-
-#include "runtime/core/loader_slot.h"
 
 namespace testing_player {
 
-int RecordingAudio::start(const rt::SoundAsset& sound) {
-    const int voice = static_cast<int>(voices_.size());
-    voices_.push_back({voice, sound.name});
-    return voice;
-}
-
-void RecordingAudio::halt(int voice) {
-    if (voice >= 0 && voice < static_cast<int>(voices_.size())) voices_[static_cast<size_t>(voice)].halted = true;
-}
-
-void HeldModuleSource::fetch(const std::string& path, std::function<void(rt::LoadOutcome)> done) {
-    requested_.push_back(path);
-    pending_.emplace_back(path, std::move(done));
-}
-
-void HeldModuleSource::releaseAll() {
-    auto batch = std::move(pending_);
-    pending_.clear();
-    for (auto& [path, done] : batch) done(reader_.read(path));
-}
-
-Player::Player(const std::filesystem::path& contentDir)
-    : mixer_(audio_),
-      reader_(content::ContentRoot(contentDir)),
-      source_(reader_),
-      stage_(std::make_shared<rt::Stage>(mixer_, source_)) {}
-
-Player::~Player() {
-    stage_->removeAllChildren();
-}
+Player::Player(const std::filesystem::path& contentDir, rt::FamilyTable families)
+    : reader_(content::ContentRoot(contentDir)),
+      families_(std::move(families)),
+      stage_(std::make_shared<rt::Stage>(mixer_, source_, families_,
+                                         [this](const std::string& line) { debugLines_.push_back(line); })) {}
 
 rt::Clip& Player::startRoot(const std::string& modulePath) {
-    auto outcome = reader_.read(modulePath);
-    if (auto* err = std::get_if<std::string>(&outcome)) throw std::runtime_error(*err);
-    std::string why;
-    auto root = rt::placeModule(*stage_, *std::get<0>(outcome), why);
-    if (!root) throw std::runtime_error(why);
-    return *root;
+    return rt::startRoot(*stage_, reader_.read(modulePath));
 }
 
-void Player::settle() {
-    for (int guard = 0; guard < 100 && (source_.pending() || stage_->hasNotices()); ++guard) {
-        source_.releaseAll();
-        stage_->deliverNotices();
-    }
+void Player::take(const rt::Turn& turn) {
+    if (rt::takeTurn(*stage_, turn)) ++redraws_;
 }
 
 void Player::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (!hold_) {
-            source_.releaseAll();
-            stage_->deliverNotices();
-        }
-        stage_->advanceFrame();
-    }
+    for (int i = 0; i < frames; ++i)
+        take({.frameDue = true, .endedVoices = audio_.pass(1.0 / rt::kFramesPerSecond), .loadsFinished = !hold_});
 }
 
-void Player::moveTo(double x, double y) {
-    stage_->pointerMove({x, y});
+void Player::settle() {
+    constexpr int kLongestChain = 100;  // of loads that start loads
+    for (int i = 0; i < kLongestChain && (source_.pending() > 0 || stage_->hasNotices()); ++i)
+        take({.loadsFinished = true});
 }
+
+void Player::point(rt::PointerInput::Kind kind) {
+    take({.pointer = {{kind, pointer_}}});
+}
+
+void Player::moveTo(rt::Point to) {
+    pointer_ = to;
+    point(rt::PointerInput::Kind::Move);
+}
+
 void Player::press() {
-    stage_->pointerDown();
+    point(rt::PointerInput::Kind::Press);
 }
+
 void Player::release() {
-    stage_->pointerUp();
+    point(rt::PointerInput::Kind::Release);
 }
 
 void Player::clickAt(double x, double y) {
@@ -79,65 +53,54 @@ void Player::clickAt(double x, double y) {
     release();
 }
 
-rt::Point Player::pointOn(rt::DisplayObject& obj) {
-    const rt::Rect box = obj.boundsIn(nullptr);
-    if (box.empty()) throw std::runtime_error("'" + obj.name() + "' has no size");
-    for (int grid : {3, 9, 33}) {
+rt::Point Player::pointOn(rt::DisplayObject& object) {
+    const rt::Rect box = object.boundsIn(nullptr);
+    if (box.empty()) throw std::runtime_error("'" + object.name() + "' has no size");
+    const auto onStage = rt::Rect::fromXYWH(0, 0, rt::Stage::kWidth, rt::Stage::kHeight);
+    for (const int grid : {1, 3, 9, 33}) {
         for (int j = 0; j < grid; ++j) {
             for (int i = 0; i < grid; ++i) {
                 const rt::Point p{box.left + box.width() * (i + 0.5) / grid, box.top + box.height() * (j + 0.5) / grid};
-                for (rt::DisplayObject* t = stage_->targetAt(p); t; t = t->parent())
-                    if (t == &obj) return p;
+                if (onStage.contains(p) && object.holds(*stage_->targetAt(p))) return p;
             }
         }
     }
-    throw std::runtime_error("'" + obj.name() + "' is not the topmost object anywhere");
+    throw std::runtime_error("'" + object.name() + "' is not the topmost object anywhere");
 }
 
-void Player::clickOn(rt::DisplayObject& obj) {
-    const rt::Point p = pointOn(obj);
-    clickAt(p.x, p.y);
+void Player::clickOn(rt::DisplayObject& object) {
+    pressOn(object);
+    release();
 }
 
-void Player::pressOn(rt::DisplayObject& obj) {
-    const rt::Point p = pointOn(obj);
-    moveTo(p.x, p.y);
+void Player::pressOn(rt::DisplayObject& object) {
+    moveTo(pointOn(object));
     press();
 }
 
-void Player::dragTo(rt::DisplayObject& obj, double x, double y, int steps) {
-    const rt::Point from = pointOn(obj);
-    moveTo(from.x, from.y);
+void Player::dragBetween(rt::Point from, rt::Point to) {
+    moveTo(from);
     press();
-    for (int i = 1; i <= steps; ++i) moveTo(from.x + (x - from.x) * i / steps, from.y + (y - from.y) * i / steps);
+    for (const double share : {0.25, 0.5, 0.75}) moveTo(rt::lerp(from, to, share));
+    moveTo(to);
     release();
 }
 
 void Player::finishSounds() {
-    // The recorder numbers voices in order, and never reuses one.
-    for (size_t i = 0; i < audio_.voices().size(); ++i)
-        if (!audio_.voices()[i].halted) mixer_.voiceEnded(static_cast<int>(i));
+    take({.endedVoices = audio_.pass(std::numeric_limits<double>::infinity())});
 }
 
 std::vector<std::string> Player::soundsStarted() const {
-    std::vector<std::string> out;
-    for (const auto& r : mixer_.record())
-        if (r.what == rt::SoundRecord::What::Started) out.push_back(r.sound);
-    return out;
+    std::vector<std::string> names;
+    for (const Play& play : plays()) names.push_back(play.name);
+    return names;
 }
 
-rt::DisplayObject* findPath(rt::DisplayObject& from, const std::string& path) {
-    rt::DisplayObject* cur = &from;
-    size_t start = 0;
-    while (cur && start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        auto* c = dynamic_cast<rt::Container*>(cur);
-        cur = c ? c->findChild(part) : nullptr;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return cur;
+rt::DisplayObject* findPath(rt::DisplayObject& from, std::string_view path) {
+    const size_t slash = path.find('/');
+    const auto* container = dynamic_cast<rt::Container*>(&from);
+    rt::DisplayObject* child = container ? container->findChild(path.substr(0, slash)) : nullptr;
+    return child && slash != std::string_view::npos ? findPath(*child, path.substr(slash + 1)) : child;
 }
 
 }  // namespace testing_player

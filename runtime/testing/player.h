@@ -1,100 +1,83 @@
 #pragma once
-// The headless player that module tests drive: frames are stepped by hand,
-// the pointer is moved and pressed at stage points or on named instances,
-// loads can be held half-way, and what played is on record.
+// The headless player. It takes the same turns as the program, but frames are stepped by hand, the pointer is moved
+// and pressed by calls, loads can be held half-way, and what played or was traced is on record.
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/content/module_reader.h"
-#include "runtime/core/clip.h"
+#include "runtime/core/family_table.h"
 #include "runtime/core/stage.h"
+#include "runtime/testing/held_module_source.h"
+#include "runtime/testing/recording_audio.h"
 
 namespace testing_player {
 
-// Records plays; a test ends them by hand.
-class RecordingAudio : public rt::AudioDevice {
-public:
-    int start(const rt::SoundAsset& sound) override;
-    void halt(int voice) override;
-    struct Voice {
-        int voice;
-        std::string sound;
-        bool halted = false;
-    };
-    const std::vector<Voice>& voices() const { return voices_; }
-
-private:
-    std::vector<Voice> voices_;
-};
-
-// Holds every read until the test lets it through.
-class HeldModuleSource : public rt::ModuleSource {
-public:
-    explicit HeldModuleSource(content::ModuleReader& reader) : reader_(reader) {}
-    void fetch(const std::string& path, std::function<void(rt::LoadOutcome)> done) override;
-    size_t pending() const { return pending_.size(); }
-    const std::vector<std::string>& requested() const { return requested_; }
-    // Hands out the outcomes of the reads asked for so far.
-    void releaseAll();
-
-private:
-    content::ModuleReader& reader_;
-    std::vector<std::pair<std::string, std::function<void(rt::LoadOutcome)>>> pending_;
-    std::vector<std::string> requested_;
-};
-
 class Player {
 public:
-    explicit Player(const std::filesystem::path& contentDir);
-    ~Player();
+    explicit Player(const std::filesystem::path& contentDir, rt::FamilyTable families = {});
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     rt::Stage& stage() { return *stage_; }
     rt::Mixer& mixer() { return mixer_; }
     content::ModuleReader& reader() { return reader_; }
     HeldModuleSource& source() { return source_; }
 
-    // Reads a module and puts it on the stage as the application's root.
+    // Reads a module and puts it on the stage as the application's root. Throws when it cannot.
     rt::Clip& startRoot(const std::string& modulePath);
 
-    // With loads held, step() leaves them alone until placeLoads/completeLoads.
-    void holdLoads(bool hold) { hold_ = hold; }
-    void placeLoads() { source_.releaseAll(); }
-    void completeLoads() { stage_->deliverNotices(); }
-    // Lets every load through until none is under way.
-    void settle();
-    // One frame: loads and notices (unless held), then ticks, timelines, scripts.
-    void step(int frames = 1);
+    // Everything below that acts on the stage comes down to this, but for the two halves of a held load.
+    void take(const rt::Turn& turn);
+    // How many turns so far would have had the program draw.
+    int redraws() const { return redraws_; }
 
-    // Pointer at stage coordinates.
-    void moveTo(double x, double y);
+    // Frames pass: sounds end when their length is over, and loads finish unless they are held.
+    void step(int frames = 1);
+    // Lets every load through, until none is under way. No frame passes.
+    void settle();
+    void holdLoads(bool hold) { hold_ = hold; }
+    void placeLoads() { source_.poll(); }
+    void completeLoads() { stage_->deliverNotices(); }
+
+    // The pointer, in stage coordinates. A load that it starts waits for step() or settle().
+    void moveTo(rt::Point to);
+    void moveTo(double x, double y) { moveTo({x, y}); }
     void press();
     void release();
     void clickAt(double x, double y);
-    // A stage point where `obj` (or something inside it) is the topmost
-    // object taking pointer input; throws when there is none.
-    rt::Point pointOn(rt::DisplayObject& obj);
-    void clickOn(rt::DisplayObject& obj);
-    void pressOn(rt::DisplayObject& obj);
-    // Press on obj, move to the point in steps, release there.
-    void dragTo(rt::DisplayObject& obj, double x, double y, int steps = 4);
+    // A point where `object`, or something inside it, is what the pointer meets; throws when there is none.
+    rt::Point pointOn(rt::DisplayObject& object);
+    void clickOn(rt::DisplayObject& object);
+    void pressOn(rt::DisplayObject& object);
+    // Press, move in a few steps, release.
+    void dragBetween(rt::Point from, rt::Point to);
+    void dragTo(rt::DisplayObject& object, double x, double y) { dragBetween(pointOn(object), {x, y}); }
 
-    // Ends every play under way as if it ran to its end.
+    // Ends every play under way as if it had run to its end.
     void finishSounds();
+    const std::vector<Play>& plays() const { return audio_.plays(); }
+    // Library names of all sounds started so far.
     std::vector<std::string> soundsStarted() const;
+    const std::vector<std::string>& debugLines() const { return debugLines_; }
 
 private:
+    void point(rt::PointerInput::Kind kind);
+
     RecordingAudio audio_;
-    rt::Mixer mixer_;
+    rt::Mixer mixer_{audio_};
     content::ModuleReader reader_;
-    HeldModuleSource source_;
+    HeldModuleSource source_{reader_};
+    rt::FamilyTable families_;
+    std::vector<std::string> debugLines_;
     std::shared_ptr<rt::Stage> stage_;
+    rt::Point pointer_;
     bool hold_ = false;
+    int redraws_ = 0;
 };
 
-// Finds an object by a path of instance names from `from` ("ld1/a3").
-rt::DisplayObject* findPath(rt::DisplayObject& from, const std::string& path);
+// The object at a path of instance names from `from` ("penmc/color_mc"), or nullptr.
+rt::DisplayObject* findPath(rt::DisplayObject& from, std::string_view path);
 
 }  // namespace testing_player

@@ -59,10 +59,7 @@ protected:
     // A module file outside the content folder that uses the content's library.
     rt::Clip& place(const std::string& sheet) {
         auto def = player.reader().readModuleFile(fs::path(SHEETS_DIR) / (sheet + ".json"), sheet);
-        std::string why;
-        auto root = rt::placeModule(player.stage(), *def, why);
-        if (!root) throw std::runtime_error(why);
-        return *root;
+        return rt::startRoot(player.stage(), def);
     }
     // One library symbol alone at the stage centre.
     rt::DisplayObject& alone(const std::string& symbol) {
@@ -72,7 +69,7 @@ protected:
         if (!obj) throw std::runtime_error("no symbol " + symbol);
         obj->setPosition(640, 360);
         player.stage().addChild(obj);
-        rt::Clip::runQueuedScripts();
+        player.stage().runFrameScripts();
         return *obj;
     }
     void save(const std::string& name) {
@@ -100,7 +97,7 @@ void pose(rt::Container& root) {
         else
             clip->gotoAndStop(frame);
     }
-    rt::Clip::runQueuedScripts();
+    root.stage()->runFrameScripts();
 }
 
 TEST_F(LibraryLook, ContactSheetsShowEverySymbol) {
@@ -171,12 +168,13 @@ TEST_F(LibraryLook, FeedbackPlaysOnceWithItsSoundAndLeavesThePageEmpty) {
         player.step(3);
         EXPECT_EQ(clip.currentFrame(), 1) << "waits on frame 1";
         EXPECT_EQ(Pixels(renderer, player.stage()).inked(0, 0, 1280, 720), 0) << "frame 1 shows nothing";
-        player.mixer().clearRecord();
+        auto sounds = player.soundsStarted();
         player.step();
-        EXPECT_TRUE(player.soundsStarted().empty());
+        EXPECT_EQ(player.soundsStarted(), sounds);
+        sounds.emplace_back(c.sound);
         clip.gotoAndPlay(2);
-        rt::Clip::runQueuedScripts();
-        EXPECT_EQ(player.soundsStarted(), std::vector<std::string>{c.sound});
+        player.stage().runFrameScripts();
+        EXPECT_EQ(player.soundsStarted(), sounds);
         int maxInk = 0, frames = 1;
         while (clip.isPlaying() && frames < 100) {
             maxInk = std::max(maxInk, Pixels(renderer, player.stage()).inked(0, 0, 1280, 720));
@@ -186,7 +184,7 @@ TEST_F(LibraryLook, FeedbackPlaysOnceWithItsSoundAndLeavesThePageEmpty) {
         EXPECT_LE(frames, 24) << "longer than a second";
         // At its largest it still lets a click through to the page beneath.
         clip.gotoAndStop(9);
-        rt::Clip::runQueuedScripts();
+        player.stage().runFrameScripts();
         auto lib = player.reader().readLibraryFile(fs::path(PINYIN_CONTENT_DIR) / "shared/library.json");
         auto beneath = lib->instantiate("PlayButton");
         beneath->setPosition(640, 360);
@@ -195,13 +193,12 @@ TEST_F(LibraryLook, FeedbackPlaysOnceWithItsSoundAndLeavesThePageEmpty) {
         EXPECT_EQ(player.stage().targetAt({640, 360}), beneath.get()) << "the feedback takes the click";
         player.stage().removeChild(*beneath);
         clip.gotoAndPlay(clip.totalFrames() - 1);
-        rt::Clip::runQueuedScripts();
+        player.stage().runFrameScripts();
         player.step();
         EXPECT_EQ(clip.currentFrame(), clip.totalFrames());
         EXPECT_GT(maxInk, 10000) << "the animation is seen";
         EXPECT_EQ(Pixels(renderer, player.stage()).inked(0, 0, 1280, 720), 0) << "last frame shows nothing";
         player.mixer().stopAll();
-        player.mixer().clearRecord();
     }
 }
 
@@ -217,7 +214,7 @@ TEST_F(LibraryLook, CursorsLeaveTheirHotSpotClear) {
         EXPECT_EQ(frames->totalFrames(), c.colours) << c.symbol;
         for (int f = 1; f <= frames->totalFrames(); ++f) {
             frames->gotoAndStop(f);
-            rt::Clip::runQueuedScripts();
+            player.stage().runFrameScripts();
             player.step(2);
             EXPECT_EQ(frames->currentFrame(), f) << c.symbol << " frame " << f << " does not stay";
             Pixels px(renderer, player.stage());

@@ -65,7 +65,7 @@ TEST_F(PageRules, APieceMayLieUnderItsLikeButNotUnderAnother) {
                        {"symbol": "Piece", "name": "a3", "x": 100}, {"symbol": "Bare", "name": "a4", "x": 100})"));
     const auto asPieces = [](Page& page) {
         for (const Instance& piece : page.numbered("a", 1, 4))
-            piece.object().addEventListener(rt::EventType::Press, {}, [](rt::Event&) {});
+            piece.object().listeners().add(rt::EventType::Press, [](rt::Event&) {});
         checkControls(page, "");
     };
     EXPECT_EQ(errorsOf(asPieces), Strings{"a3: is topmost nowhere"});

@@ -8,7 +8,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 bool armed(rt::LoaderSlot& slot) {
-    return !slot.errorListeners().empty();
+    return slot.listeners().has(rt::EventType::LoadError);
 }
 
 TEST_F(HostTest, AGameChainLessonOpensAtItsFirstGameWhileTheListStaysUp) {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "host/module_host.h"
-#include "host/register.h"
+#include "app/families.h"
+#include "host/start/module_host.h"
 #include "runtime/core/stage.h"
 #include "runtime/testing/player.h"
 
 namespace host_test {
 
 inline std::string fixtures() {
-    return PINYIN_HOST_FIXTURES;
+    return PINYIN_FIXTURES;
 }
 inline std::string realContent() {
     return PINYIN_CONTENT_DIR;
@@ -22,8 +22,7 @@ inline std::string realContent() {
 
 class HostPlayer {
 public:
-    explicit HostPlayer(const std::string& dir) : player(dir) {
-        registerHostFamilies();
+    explicit HostPlayer(const std::string& dir) : player(dir, course::allFamilies()) {
         rt::Clip& root = player.startRoot("start");
         hostRoot = &root;
         host = dynamic_cast<course::ModuleHost*>(root.script());

@@ -33,7 +33,7 @@ TEST(HostStartUp, FullScreenSlotsBeneathTheIndicatorAndTheCoverInLd) {
     EXPECT_TRUE(p.indicatorShown());  // placed, not yet complete
     p.player.completeLoads();
     EXPECT_FALSE(p.indicatorShown());
-    EXPECT_TRUE(p.player.stage().debugLines().empty());
+    EXPECT_TRUE(p.player.debugLines().empty());
 }
 
 // Each operation, asked for while the lesson list lies in ld1: the slot it
@@ -140,8 +140,8 @@ TEST_F(HostTest, EachOperationTakesItsSlotAndLoadsItsPath) {
         EXPECT_EQ(p.onScreen(), Strings{"ld1=menu"});
     }
     // Only the game switch writes a debug line.
-    ASSERT_EQ(p.player.stage().debugLines().size(), 1u);
-    EXPECT_NE(p.player.stage().debugLines()[0].find("Menu/lession30/jy4"), std::string::npos);
+    ASSERT_EQ(p.player.debugLines().size(), 1u);
+    EXPECT_NE(p.player.debugLines()[0].find("Menu/lession30/jy4"), std::string::npos);
 }
 
 TEST_F(HostTest, UnknownActivityIndexLoadsNothing) {
@@ -240,7 +240,7 @@ TEST_F(HostTest, AGameSwitchToTheGameOnScreenLoadsAFreshCopyBesideIt) {
     EXPECT_EQ(p.host->ld1->content(), old);
     p.player.completeLoads();
     EXPECT_EQ(p.onScreen(), Strings{"ld2=Menu/lession5/jy2"});
-    EXPECT_EQ(p.player.stage().debugLines().size(), 2u);
+    EXPECT_EQ(p.player.debugLines().size(), 2u);
 }
 
 TEST_F(HostTest, WindowButtonsSwitchStateAndExitEndsTheProgram) {

@@ -1,7 +1,7 @@
 // The cover, the lesson list and the activity menu: what each click stores
 // in the host and which load it asks for.
-#include "host/caidan.h"
-#include "host/menu.h"
+#include "host/caidan/caidan.h"
+#include "host/menu/menu.h"
 #include "tests/host/host_player.h"
 
 namespace host_test {
@@ -66,8 +66,7 @@ TEST_F(HostTest, TheListsExitButtonEndsTheProgramInEitherWindowState) {
 }
 
 TEST(HostlessModule, AClickOutsideAHostsSlotDoesNothing) {
-    registerHostFamilies();
-    testing_player::Player player{fixtures()};
+    testing_player::Player player{fixtures(), course::allFamilies()};
     rt::Clip& cover = player.startRoot("face");  // straight on the stage, no slot around it
     EXPECT_NO_THROW(player.clickOn(cover.child("_menu")));
     EXPECT_TRUE(player.source().requested().empty());

@@ -43,8 +43,8 @@ struct SdlAudioTest : ::testing::Test {
         }
     }
     std::shared_ptr<rt::SoundChannel> play(const std::shared_ptr<rt::SoundAsset>& s, int& notices) {
-        auto ch = mixer.play(s, this);
-        ch->addCompleteListener({this, "done"}, [&notices] { ++notices; });
+        auto ch = mixer.play(s, nullptr);
+        ch->listeners().add(rt::EventType::SoundEnd, [&notices](rt::Event&) { ++notices; });
         return ch;
     }
 };

@@ -79,8 +79,8 @@ TEST_F(Preview, WhatCannotBeDoneIsAnsweredWithAnErrorAndChangesNothing) {
 TEST_F(Preview, ADragBringsTheOriginToThePointWhereverThePieceWasGripped) {
     HostedPage page(content.dir(), "page");
     rt::DisplayObject& card = page.instance("card");
-    card.addEventListener(rt::EventType::Press, {}, [&](rt::Event&) { page.stage().startDrag(card); });
-    card.addEventListener(rt::EventType::Release, {}, [&](rt::Event&) { page.stage().stopDrag(); });
+    card.listeners().add(rt::EventType::Press, [&](rt::Event&) { page.stage().pointer().startDrag(card); });
+    card.listeners().add(rt::EventType::Release, [&](rt::Event&) { page.stage().pointer().stopDrag(); });
     page.drag(card, {640, 100});
     page.move({0, 0});
     EXPECT_NEAR(card.x(), 640, 1e-6);

@@ -24,9 +24,9 @@ TEST_F(LayoutTest, AHandlessButtonSpeaksOnceAndItsClipStillGetsTheClick) {
     Names heard;
     for (auto [type, name] : {std::pair{rt::EventType::Press, "press"}, std::pair{rt::EventType::Release, "release"},
                               std::pair{rt::EventType::Click, "click"}})
-        item.addEventListener(type, {nullptr, name}, [&heard, what = name](rt::Event&) { heard.push_back(what); });
+        item.listeners().add(type, [&heard, what = name](rt::Event&) { heard.push_back(what); });
     player.moveTo(170, 170);  // off the shrunken down state
-    EXPECT_EQ(player.stage().cursor(), rt::CursorShape::Arrow);
+    EXPECT_EQ(player.stage().pointer().cursor(), rt::CursorShape::Arrow);
     player.press();
     player.moveTo(171, 171);
     player.step(2);
@@ -36,7 +36,7 @@ TEST_F(LayoutTest, AHandlessButtonSpeaksOnceAndItsClipStillGetsTheClick) {
 
     item.setButtonMode(true);
     player.moveTo(170, 170);
-    EXPECT_EQ(player.stage().cursor(), rt::CursorShape::Hand);
+    EXPECT_EQ(player.stage().pointer().cursor(), rt::CursorShape::Hand);
 }
 
 TEST_F(LayoutTest, AClipInAStateRunsFromItsStartEachTimeTheStateIsEntered) {
@@ -49,14 +49,14 @@ TEST_F(LayoutTest, AClipInAStateRunsFromItsStartEachTimeTheStateIsEntered) {
         EXPECT_EQ(frame(), 4);
         player.moveTo(5, 500);
     }
-    EXPECT_EQ(playing(), Names{"tick"});
+    EXPECT_EQ(player.soundsStarted(), (Names{"tick", "tick"}));
 }
 
 TEST_F(LayoutTest, SpeechEndsOnlySpeechAndAButtonsSoundsGoWithItsModule) {
     root.gotoAndStop(2);
     player.clickAt(120, 120);  // the library's "word" is speech, the module's own is not
     EXPECT_EQ(playing(), (Names{"tune", "tick", "word"}));
-    player.stage().forgetModule(root);
+    player.stage().unload(std::static_pointer_cast<rt::Clip>(root.shared_from_this()));
     EXPECT_EQ(playing(), Names{});
 }
 

@@ -7,21 +7,18 @@
 
 namespace {
 
-class LoaderTest : public ::testing::Test {
+class LoaderTest : public probe::ProbeTest {
 protected:
     void SetUp() override {
-        probe::registerFamily();
         rt::Clip& root = player.startRoot("root");
         slot = std::make_shared<rt::LoaderSlot>();
         root.addChild(slot);
-        slot->completeListeners().add({nullptr, "complete"}, [this] { ++completes; });
-        slot->errorListeners().add({nullptr, "error"}, [this] { ++errors; });
+        slot->listeners().add(rt::EventType::LoadComplete, [this](rt::Event&) { ++completes; });
+        slot->listeners().add(rt::EventType::LoadError, [this](rt::Event&) { ++errors; });
         player.holdLoads(true);
     }
-    void TearDown() override { probe::onAttach() = nullptr; }
     std::string held() const { return slot->content() ? slot->content()->script()->info().path : ""; }
 
-    testing_player::Player player{probe::fixtures()};
     std::shared_ptr<rt::LoaderSlot> slot;
     int completes = 0, errors = 0;
 };
@@ -69,14 +66,16 @@ TEST_F(LoaderTest, LoadErrorsArriveLaterAndLeaveTheSlotEmpty) {
 
 TEST_F(LoaderTest, UnloadStopsTimelinesAndSoundsEndsTicksAndDropsStageListeners) {
     int presses = 0, ticks = 0, otherPresses = 0;
-    probe::onAttach() = [&](probe::ProbeScript& s) {
+    onAttach = [&](probe::ProbeScript& s) {
         s.root().addFrameScript(1, [&s, &presses, &ticks] {
-            s.stage().addEventListener(rt::EventType::Press, s.key("downF"), [&](rt::Event&) { ++presses; });
-            s.root().addTickListener(s.key("gensui"), [&] { ++ticks; });
+            s.first = [&] { ++presses; };
+            s.second = [&] { ++ticks; };
+            s.on(s.stage(), rt::EventType::Press, &probe::ProbeScript::firstF);
+            s.on(s.root(), rt::EventType::Tick, &probe::ProbeScript::secondF);
             s.playSound("beep");
         });
     };
-    player.stage().addEventListener(rt::EventType::Press, {nullptr, "host"}, [&](rt::Event&) { ++otherPresses; });
+    player.stage().listeners().add(rt::EventType::Press, [&](rt::Event&) { ++otherPresses; });
     slot->load({"timeline"});
     player.settle();
     auto module = std::static_pointer_cast<rt::Clip>(slot->content()->shared_from_this());
@@ -84,6 +83,8 @@ TEST_F(LoaderTest, UnloadStopsTimelinesAndSoundsEndsTicksAndDropsStageListeners)
     player.clickAt(5, 5);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(ticks, 2);
+    module->gotoAndPlay(1);
+    module->gotoAndPlay(2);
     ASSERT_EQ(player.mixer().playingChannels().size(), 2u);  // its own and its timeline's
 
     slot->unloadAndStop();

@@ -5,43 +5,39 @@
 
 namespace {
 
-using What = rt::SoundRecord::What;
+using State = testing_player::Play::State;
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public probe::ProbeTest {
 protected:
     void SetUp() override {
-        probe::registerFamily();
-        probe::onAttach() = [this](probe::ProbeScript& s) { script = &s; };
+        onAttach = [this](probe::ProbeScript& s) { script = &s; };
         player.startRoot("timeline");
     }
-    void TearDown() override { probe::onAttach() = nullptr; }
-    testing_player::Player player{probe::fixtures()};
     probe::ProbeScript* script = nullptr;
 };
 
 TEST_F(SoundTest, OnlyAPlayThatRunsToItsEndSendsItsNotice) {
     int ends = 0;
     auto stopped = script->playSound("beep");
-    stopped->addCompleteListener({nullptr, "end"}, [&] { ++ends; });
+    stopped->listeners().add(rt::EventType::SoundEnd, [&](rt::Event&) { ++ends; });
     stopped->stop();
     auto finished = script->playSound("beep");
-    finished->addCompleteListener({nullptr, "end"}, [&] { ++ends; });
+    finished->listeners().add(rt::EventType::SoundEnd, [&](rt::Event&) { ++ends; });
     player.finishSounds();
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(finished->playing());
     player.finishSounds();  // nothing plays any more
     EXPECT_EQ(ends, 1);
-    const auto& rec = player.mixer().record();
-    ASSERT_EQ(rec.size(), 4u);
-    EXPECT_EQ(rec[1].what, What::Stopped);
-    EXPECT_EQ(rec[3].what, What::Completed);
+    ASSERT_EQ(player.plays().size(), 2u);
+    EXPECT_EQ(player.plays()[0].state, State::Stopped);
+    EXPECT_EQ(player.plays()[1].state, State::Completed);
 }
 
 TEST_F(SoundTest, StopAllStopsFrameSoundsTooAndSendsNoNotice) {
     player.step(1);  // frame 2 starts "beep" from the timeline
     auto own = script->playSound("beep");
     int ends = 0;
-    own->addCompleteListener({nullptr, "end"}, [&] { ++ends; });
+    own->listeners().add(rt::EventType::SoundEnd, [&](rt::Event&) { ++ends; });
     ASSERT_EQ(player.mixer().playingChannels().size(), 2u);
     player.mixer().stopAll();
     EXPECT_TRUE(player.mixer().playingChannels().empty());

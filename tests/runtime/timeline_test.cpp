@@ -7,12 +7,14 @@
 
 namespace {
 
-class TimelineTest : public ::testing::Test {
+void countClicks(probe::ProbeScript& script, const char* instance, int& clicks) {
+    script.first = [&clicks] { ++clicks; };
+    script.on(script.get(instance), rt::EventType::Click, &probe::ProbeScript::firstF);
+}
+
+class TimelineTest : public probe::ProbeTest {
 protected:
-    void SetUp() override { probe::registerFamily(); }
-    void TearDown() override { probe::onAttach() = nullptr; }
     rt::Clip& load(const std::string& path) { return player.startRoot(path); }
-    testing_player::Player player{probe::fixtures()};
 };
 
 TEST_F(TimelineTest, InstanceStaysOneObjectAcrossSceneBoundaryAndJumpWithinItsLife) {
@@ -20,7 +22,7 @@ TEST_F(TimelineTest, InstanceStaysOneObjectAcrossSceneBoundaryAndJumpWithinItsLi
     rt::DisplayObject* keep = root.findChild("keep");
     ASSERT_NE(keep, nullptr);
     int clicks = 0;
-    keep->addEventListener(rt::EventType::Click, {nullptr, "count"}, [&](rt::Event&) { ++clicks; });
+    keep->listeners().add(rt::EventType::Click, [&](rt::Event&) { ++clicks; });
 
     player.step(6);  // frames 2..7: across the boundary of scene "one" into "two"
     EXPECT_EQ(root.currentFrame(), 7);
@@ -36,7 +38,7 @@ TEST_F(TimelineTest, InstancePlacedAnewAfterAnAbsenceIsANewObject) {
     rt::Clip& root = load("timeline");
     auto first = root.findChildPtr("gone");
     ASSERT_TRUE(first);
-    first->addEventListener(rt::EventType::Click, {nullptr, "x"}, [](rt::Event&) {});
+    first->listeners().add(rt::EventType::Click, [](rt::Event&) {});
     root.gotoAndStop(4);
     EXPECT_EQ(root.findChild("gone"), nullptr);
     root.gotoAndStop("mid");
@@ -80,7 +82,7 @@ TEST_F(TimelineTest, PlaysToItsStopActionAndTweensUntilCodeMovesTheObject) {
 
 TEST_F(TimelineTest, WrapsPastTheLastFrameAndOneFrameTimelinesNeverReenter) {
     int frameOneRuns = 0;
-    probe::onAttach() = [&](probe::ProbeScript& s) { s.root().addFrameScript(1, [&] { ++frameOneRuns; }); };
+    onAttach = [&](probe::ProbeScript& s) { s.root().addFrameScript(1, [&] { ++frameOneRuns; }); };
     rt::Clip& wraps = load("timeline");
     wraps.addFrameScript(10, [&] { wraps.play(); });
     player.step(10);
@@ -96,7 +98,7 @@ TEST_F(TimelineTest, WrapsPastTheLastFrameAndOneFrameTimelinesNeverReenter) {
 
 TEST_F(TimelineTest, GotoInsideAScriptTakesEffectWhenTheScriptReturns) {
     std::vector<std::string> seen;
-    probe::onAttach() = [&](probe::ProbeScript& s) {
+    onAttach = [&](probe::ProbeScript& s) {
         rt::Clip& root = s.root();
         root.addFrameScript(3, [&] {
             root.gotoAndStop(8);
@@ -113,15 +115,14 @@ TEST_F(TimelineTest, GotoInsideAScriptTakesEffectWhenTheScriptReturns) {
 
 TEST_F(TimelineTest, ReplayToFrameOneWiresAgainWithoutASecondHandler) {
     int clicks = 0;
-    probe::onAttach() = [&](probe::ProbeScript& s) {
-        s.root().addFrameScript(1, [&s, &clicks] { s.count(s.get("keep"), rt::EventType::Click, "keepF", clicks); });
+    onAttach = [&](probe::ProbeScript& s) {
+        s.root().addFrameScript(1, [&s, &clicks] { countClicks(s, "keep", clicks); });
     };
     rt::Clip& root = load("timeline");
     for (int i = 0; i < 3; ++i) {
         player.step(3);
         root.gotoAndPlay(1);
     }
-    EXPECT_EQ(root.child("keep").listeners().count(rt::EventType::Click), 1u);
     player.clickOn(root.child("keep"));
     EXPECT_EQ(clicks, 1);
 }
@@ -129,9 +130,9 @@ TEST_F(TimelineTest, ReplayToFrameOneWiresAgainWithoutASecondHandler) {
 TEST_F(TimelineTest, AStepNamingAMissingInstanceEndsItsScriptSilently) {
     int clicks = 0;
     bool ranPastMissing = false;
-    probe::onAttach() = [&](probe::ProbeScript& s) {
+    onAttach = [&](probe::ProbeScript& s) {
         s.root().addFrameScript(1, [&] {
-            s.count(s.get("keep"), rt::EventType::Click, "keepF", clicks);
+            countClicks(s, "keep", clicks);
             s.get("no-such-instance").setVisible(false);
             ranPastMissing = true;
         });
@@ -159,18 +160,20 @@ TEST_F(TimelineTest, ShapeTweensBlendTheDrawing) {
 TEST_F(TimelineTest, OnlyWhatIsShownAndChangesAsksForARedraw) {
     rt::Clip& root = load("timeline");
     player.step(1);
-    const auto before = rt::DisplayObject::changeCounter();
+    const auto before = player.redraws();
     player.step(1);  // the tween moves `mover`
-    EXPECT_NE(rt::DisplayObject::changeCounter(), before);
+    EXPECT_NE(player.redraws(), before);
     root.setVisible(false);
-    const auto hidden = rt::DisplayObject::changeCounter();
     player.step(1);
-    EXPECT_EQ(rt::DisplayObject::changeCounter(), hidden);
+    const auto hidden = player.redraws();
+    player.step(1);
+    EXPECT_EQ(player.redraws(), hidden);
     root.setVisible(true);
     root.gotoAndStop(10);
-    const auto stopped = rt::DisplayObject::changeCounter();
+    player.step(1);
+    const auto stopped = player.redraws();
     player.step(5);
-    EXPECT_EQ(rt::DisplayObject::changeCounter(), stopped);
+    EXPECT_EQ(player.redraws(), stopped);
 }
 
 }  // namespace

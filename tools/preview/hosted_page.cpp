@@ -13,8 +13,8 @@ Place placeOf(const std::string& modulePath) {
     return place;
 }
 
-HostedPage::HostedPage(const std::filesystem::path& contentDir, const std::string& modulePath) : player_(contentDir) {
-    registerCourseFamilies();
+HostedPage::HostedPage(const std::filesystem::path& contentDir, const std::string& modulePath)
+    : player_(contentDir, course::allFamilies()) {
     host_ = dynamic_cast<course::ModuleHost*>(player_.startRoot("start").script());
     if (!host_ || !host_->ld) throw std::runtime_error("start: not a working host");
     host_->lessionNum = placeOf(modulePath).lesson;
@@ -48,7 +48,6 @@ bool HostedPage::reaches(rt::DisplayObject& object) {
 
 void HostedPage::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        endFinishedSounds();
         player_.step();
         player_.settle();
     }
@@ -83,14 +82,9 @@ void HostedPage::drag(rt::DisplayObject& object, rt::Point originTo) {
 
 std::vector<std::string> HostedPage::takeSounds() {
     auto names = player_.soundsStarted();
-    player_.mixer().clearRecord();
+    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(soundsTaken_));
+    soundsTaken_ += names.size();
     return names;
-}
-
-void HostedPage::endFinishedSounds() {
-    for (const auto& channel : player_.mixer().playingChannels())
-        if (++framesPlayed_[channel->id()] >= channel->sound().seconds * 24)
-            player_.mixer().voiceEnded(channel->id() - 1);
 }
 
 }  // namespace preview

@@ -2,11 +2,10 @@
 // One module on screen under a fresh host, in the headless player: how the
 // preview and the checker see a page as the child would.
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "host/module_host.h"
+#include "host/start/module_host.h"
 #include "runtime/testing/player.h"
 
 namespace preview {
@@ -44,11 +43,9 @@ public:
     std::vector<std::string> takeSounds();
 
 private:
-    void endFinishedSounds();
-
     testing_player::Player player_;
     course::ModuleHost* host_ = nullptr;
-    std::map<int, int> framesPlayed_;  // by channel
+    size_t soundsTaken_ = 0;
 };
 
 }  // namespace preview

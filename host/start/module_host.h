@@ -7,15 +7,17 @@
 #include <string>
 
 #include "host/module_host_api.h"
-#include "runtime/core/events.h"
 #include "runtime/core/loader_slot.h"
 #include "runtime/core/module_script.h"
 
 namespace course {
 
+// "Menu/lession12/jy1" for 12 and "jy1".
+std::string lessonPath(int lesson, const std::string& module);
+
 class ModuleHost : public rt::ModuleScript, public ModuleHostApi {
 public:
-    void attach() override;
+    void attach() override { onFrame(1, &ModuleHost::startUp); }
 
     // Fields of the host's root (the selection fields are in ModuleHostApi).
     std::int32_t ldIndex = 0;  // alternating slot of the latest search: 1 ld1, 2 ld2
@@ -32,31 +34,27 @@ public:
     void qinziLoader() override;
     void ldF() override;
 
-    // Handlers that no module calls.
+private:
+    void startUp();
     void faceloadFun();
     void ld_complete();
     void ld1_complete();
     void ld2_complete();
-    void errorF();
-    void scaleF(rt::Event& e);
-    void fullF(rt::Event& e);
-    void exitF(rt::Event& e);
+    void errorF(rt::Event& e);
+    void scaleF();
+    void fullF();
+    void exitF();
 
-    // The lesson folder's module path ("Menu/lession12/jy1").
-    std::string lessonPath(const std::string& module) const;
-
-private:
-    void startUp();
     void showIndicator(bool shown);
+    void loadIntoLd(const rt::ModuleRequest& request);
+    // The free-slot search; sets ldIndex.
     void search();
-    // Shows the indicator, searches, writes the path and starts the load.
-    void loadSearched(const std::string& path, bool arm, bool traced, bool fallback);
     rt::LoaderSlot& chosenSlot() const { return ldIndex == 2 ? *ld2 : *ld1; }
-    rt::ModuleRequest& chosenRequest() { return ldIndex == 2 ? url2 : url1; }
+    // Searches and starts the load into the chosen slot.
+    void loadSearched(const std::string& path);
     bool& fallbackUnderWay(const rt::LoaderSlot& slot) { return &slot == ld2.get() ? fallback2_ : fallback1_; }
 
-    // Whether the load under way in ld1 / ld2 is the fallback's own: the
-    // fallback never answers its own failure.
+    // Whether the load under way in ld1 / ld2 is the fallback's own: the fallback never answers its own failure.
     bool fallback1_ = false;
     bool fallback2_ = false;
 };

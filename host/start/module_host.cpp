@@ -1,8 +1,6 @@
-#include "host/module_host.h"
+#include "host/start/module_host.h"
 
 #include <array>
-
-#include "runtime/core/stage.h"
 
 namespace course {
 namespace {
@@ -12,16 +10,16 @@ constexpr std::array<const char*, 5> kActivities{"kuai", "si", "jy1", "shu", "pi
 
 }  // namespace
 
-void ModuleHost::attach() {
-    root().addFrameScript(1, [this] { startUp(); });
+std::string lessonPath(int lesson, const std::string& module) {
+    return "Menu/lession" + std::to_string(lesson) + "/" + module;
 }
 
 void ModuleHost::startUp() {
     stage().setWindowState(rt::WindowState::FullScreen);
 
-    on(get("_normal"), rt::EventType::Click, "scaleF", &ModuleHost::scaleF);
-    on(get("_full"), rt::EventType::Click, "fullF", &ModuleHost::fullF);
-    on(get("_exit"), rt::EventType::Click, "exitF", &ModuleHost::exitF);
+    onClick(get("_normal"), &ModuleHost::scaleF);
+    onClick(get("_full"), &ModuleHost::fullF);
+    onClick(get("_exit"), &ModuleHost::exitF);
 
     ld = std::make_shared<rt::LoaderSlot>();
     ld1 = std::make_shared<rt::LoaderSlot>();
@@ -32,8 +30,6 @@ void ModuleHost::startUp() {
 
     url.path = "face";
     menu_url.path = "menu";
-    url1.path.clear();
-    url2.path.clear();
 
     // Each slot goes in at the place of the one above it, so from the top:
     // loaderMc, ld, ld1, ld2; what the layout puts above loaderMc stays above every module.
@@ -61,73 +57,65 @@ void ModuleHost::search() {
     // Neither is free: the slot chosen last holds the newest module, and the request replaces it.
 }
 
-void ModuleHost::loadSearched(const std::string& path, bool arm, bool traced, bool fallback) {
-    if (!ld1 || !ld2) return;  // start-up has not run
+void ModuleHost::loadSearched(const std::string& path) {
     showIndicator(true);
     search();
     rt::LoaderSlot& slot = chosenSlot();
-    if (arm) {
-        rt::LoaderSlot* armed = &slot;
-        slot.errorListeners().add(key("errorF"), [this, armed] {
-            if (!fallbackUnderWay(*armed)) errorF();
-        });
-    }
-    rt::ModuleRequest& request = chosenRequest();
+    rt::ModuleRequest& request = ldIndex == 2 ? url2 : url1;
     request.path = path;
-    if (traced) stage().trace("qinziLoader: " + request.path + " into ld" + std::to_string(ldIndex));
-    fallbackUnderWay(slot) = fallback;
+    fallbackUnderWay(slot) = false;
     slot.load(request);
-    if (ldIndex == 2)
-        ld2->completeListeners().add(key("ld2_complete"), [this] { ld2_complete(); });
-    else
-        ld1->completeListeners().add(key("ld1_complete"), [this] { ld1_complete(); });
-}
-
-std::string ModuleHost::lessonPath(const std::string& module) const {
-    return "Menu/lession" + std::to_string(lessionNum) + "/" + module;
+    on(slot, rt::EventType::LoadComplete, ldIndex == 2 ? &ModuleHost::ld2_complete : &ModuleHost::ld1_complete);
 }
 
 void ModuleHost::menuLoader() {
-    loadSearched("menu", false, false, false);
+    loadSearched("menu");
 }
 
 void ModuleHost::caidanLoader() {
-    loadSearched(lessonPath("caidan"), true, false, false);
+    loadSearched(lessonPath(lessionNum, "caidan"));
+    // A game-chain lesson has no activity menu: this load fails, and the fallback opens its first game.
+    on(chosenSlot(), rt::EventType::LoadError, &ModuleHost::errorF);
 }
 
 void ModuleHost::neirongLoader() {
     // Only the five activities exist; any other index asks for nothing.
     if (neirongIndex < 1 || neirongIndex > static_cast<std::int32_t>(kActivities.size())) return;
-    loadSearched(lessonPath(kActivities[static_cast<std::size_t>(neirongIndex - 1)]), false, false, false);
+    loadSearched(lessonPath(lessionNum, kActivities[static_cast<std::size_t>(neirongIndex - 1)]));
 }
 
 void ModuleHost::shuxieLoader() {
-    loadSearched(lessonPath("shu" + std::to_string(shuxieIndex)), false, false, false);
+    loadSearched(lessonPath(lessionNum, rt::numberedName("shu", shuxieIndex)));
 }
 
 void ModuleHost::shuxie_first() {
-    loadSearched(lessonPath("shu"), false, false, false);
+    loadSearched(lessonPath(lessionNum, "shu"));
 }
 
 void ModuleHost::qinziLoader() {
-    loadSearched(lessonPath("jy" + std::to_string(youxiID)), false, true, false);
+    const std::string path = lessonPath(lessionNum, rt::numberedName("jy", youxiID));
+    loadSearched(path);
+    stage().trace("qinziLoader: " + path + " into " + chosenSlot().name());
 }
 
-void ModuleHost::errorF() {
-    loadSearched(lessonPath("jy1"), false, false, true);
+void ModuleHost::errorF(rt::Event& e) {
+    if (fallbackUnderWay(e.current<rt::LoaderSlot>())) return;
+    loadSearched(lessonPath(lessionNum, "jy1"));
+    fallbackUnderWay(chosenSlot()) = true;
+}
+
+void ModuleHost::loadIntoLd(const rt::ModuleRequest& request) {
+    showIndicator(true);
+    ld->load(request);
+    on(*ld, rt::EventType::LoadComplete, &ModuleHost::ld_complete);
 }
 
 void ModuleHost::faceloadFun() {
-    showIndicator(true);
-    ld->load(url);
-    ld->completeListeners().add(key("ld_complete"), [this] { ld_complete(); });
+    loadIntoLd(url);
 }
 
 void ModuleHost::ldF() {
-    if (!ld) return;
-    showIndicator(true);
-    ld->load(menu_url);
-    ld->completeListeners().add(key("ld_complete"), [this] { ld_complete(); });
+    loadIntoLd(menu_url);
 }
 
 void ModuleHost::ld_complete() {
@@ -148,15 +136,15 @@ void ModuleHost::ld2_complete() {
     ld->unloadAndStop();
 }
 
-void ModuleHost::scaleF(rt::Event&) {
-    if (stage().windowState() != rt::WindowState::Normal) stage().setWindowState(rt::WindowState::Normal);
+void ModuleHost::scaleF() {
+    stage().setWindowState(rt::WindowState::Normal);
 }
 
-void ModuleHost::fullF(rt::Event&) {
-    if (stage().windowState() != rt::WindowState::FullScreen) stage().setWindowState(rt::WindowState::FullScreen);
+void ModuleHost::fullF() {
+    stage().setWindowState(rt::WindowState::FullScreen);
 }
 
-void ModuleHost::exitF(rt::Event&) {
+void ModuleHost::exitF() {
     stage().requestExit();
 }
 

@@ -1,3 +1,0 @@
-#pragma once
-// Registers the families `start`, `face`, `menu` and `caidan`.
-void registerHostFamilies();
