@@ -4,8 +4,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "runtime/render/surface.h"
+#include "runtime/render/canvas.h"
 
 namespace platform {
 namespace {
@@ -22,6 +24,24 @@ void normalSize(int& w, int& h) {
     }
 }
 
+bool hasCairoPixels(const SDL_Surface& screen) {
+    return screen.format->format == SDL_PIXELFORMAT_RGB888 || screen.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Frames are composed straight into the window's pixels where Cairo can draw on those.
+render::SurfacePtr frameFor(const SDL_Surface& screen) {
+    if (!hasCairoPixels(screen)) return render::makeImage(CAIRO_FORMAT_RGB24, screen.w, screen.h);
+    return render::SurfacePtr(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(screen.pixels), CAIRO_FORMAT_RGB24, screen.w, screen.h, screen.pitch));
+}
+
+void convert(cairo_surface_t* frame, const SDL_Rect& rect, SDL_Surface& screen) {
+    auto* to = static_cast<unsigned char*>(screen.pixels) + ptrdiff_t(rect.y) * screen.pitch +
+               ptrdiff_t(rect.x) * screen.format->BytesPerPixel;
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, render::Canvas(frame).pixel(rect.x, rect.y),
+                      cairo_image_surface_get_stride(frame), screen.format->format, to, screen.pitch);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(rt::WindowState initial) : state_(initial) {
@@ -35,9 +55,12 @@ SdlWindow::SdlWindow(rt::WindowState initial) : state_(initial) {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     if (arrow_) SDL_SetCursor(arrow_);
+    SDL_AddEventWatch(watchEvents, this);
 }
 
 SdlWindow::~SdlWindow() {
+    SDL_DelEventWatch(watchEvents, this);
+    frame_.reset();
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
     SDL_DestroyWindow(window_);
@@ -69,33 +92,37 @@ render::Viewport SdlWindow::viewport() const {
     return render::Viewport::fit(w, h);
 }
 
+int SdlWindow::watchEvents(void* self, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: static_cast<SdlWindow*>(self)->exposed_ = true; break;
+        default: break;
+    }
+    return 0;
+}
+
 void SdlWindow::present(render::Renderer& renderer, const rt::Stage& stage) {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
-    const bool direct = screen->format->BytesPerPixel == 4 && screen->format->Rmask == 0x00FF0000 &&
-                        screen->format->Gmask == 0x0000FF00 && screen->format->Bmask == 0x000000FF;
-    if (SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
-    if (direct) {
-        // Compose straight into the window's pixels: one opaque frame, no copies.
-        render::SurfacePtr target(cairo_image_surface_create_for_data(
-            static_cast<unsigned char*>(screen->pixels), CAIRO_FORMAT_RGB24, screen->w, screen->h, screen->pitch));
-        renderer.render(stage, target.get());
-    } else {
-        render::SurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, screen->w, screen->h));
-        renderer.render(stage, target.get());
-        SDL_Surface* frame =
-            SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target.get()), screen->w, screen->h, 32,
-                                               cairo_image_surface_get_stride(target.get()), SDL_PIXELFORMAT_RGB888);
-        if (frame) {
-            if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-            SDL_BlitSurface(frame, nullptr, screen, nullptr);
-            SDL_FreeSurface(frame);
-            SDL_UpdateWindowSurface(window_);
-            return;
-        }
+    // SDL makes a new surface, without our mark, whenever the window changes size.
+    if (screen->userdata != this) {
+        screen->userdata = this;
+        frame_ = frameFor(*screen);
+        renderer.invalidate();
     }
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-    SDL_UpdateWindowSurface(window_);
+
+    std::vector<SDL_Rect> changed;
+    for (const render::DeviceBox& box : renderer.update(stage, frame_.get()))
+        changed.push_back({box.x0, box.y0, box.width(), box.height()});
+    if (!hasCairoPixels(*screen))
+        for (const SDL_Rect& rect : changed) convert(frame_.get(), rect, *screen);
+
+    if (std::exchange(exposed_, false))
+        SDL_UpdateWindowSurface(window_);
+    else if (!changed.empty())
+        SDL_UpdateWindowSurfaceRects(window_, changed.data(), int(changed.size()));
 }
 
 }  // namespace platform

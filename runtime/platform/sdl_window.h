@@ -22,7 +22,7 @@ public:
     bool apply(rt::WindowState state);
     rt::WindowState state() const { return state_; }
     void showCursor(rt::CursorShape shape);
-    // Composes the stage and puts it on screen.
+    // Draws what has changed and puts it on screen; costs little when nothing has.
     void present(render::Renderer& renderer, const rt::Stage& stage);
     // The stage's place in the window as last drawn (or as it would be now).
     render::Viewport viewport() const;
@@ -30,11 +30,15 @@ public:
     SDL_Window* sdl() const { return window_; }
 
 private:
+    static int watchEvents(void* self, SDL_Event* event);
+
     SDL_Window* window_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     rt::CursorShape cursor_ = rt::CursorShape::Arrow;
     rt::WindowState state_;
+    render::SurfacePtr frame_;
+    bool exposed_ = false;  // the screen has lost pixels that the frame still holds
 };
 
 }  // namespace platform

@@ -1,94 +1,78 @@
 #include "runtime/render/glow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
-#include "runtime/render/frame_sweep.h"
+#include "runtime/render/compositor.h"
 #include "runtime/render/paint.h"
-#include "runtime/render/surface.h"
 
 namespace render {
 namespace {
 
-// One pass of a running-sum box filter along a line of `n` values spaced `step` apart.
-void boxLine(unsigned char* line, int n, int step, int radius, std::vector<int>& tmp) {
-    if (radius <= 0 || n <= 1) return;
-    tmp.resize(size_t(n));
-    for (int i = 0; i < n; ++i) tmp[size_t(i)] = line[i * step];
+int radiusOf(double blur) {
+    constexpr double kMaxRadius = 1024;
+    return blur > 0 ? int(std::lround(std::min(blur / 2, kMaxRadius))) : 0;
+}
+
+int passesOf(const rt::Glow& glow) {
+    constexpr int kMaxPasses = 15;
+    return std::clamp(glow.quality, 1, kMaxPasses);
+}
+
+// A running-sum box filter along a line of `n` values spaced `step` apart.
+void blurLine(unsigned char* line, int n, ptrdiff_t step, int radius, std::vector<int>& padded) {
     const int window = 2 * radius + 1;
+    padded.assign(size_t(n + window), 0);
+    for (int i = 0; i < n; ++i) padded[radius + i] = line[i * step];
     int sum = 0;
-    for (int i = -radius; i <= radius; ++i) sum += (i >= 0 && i < n) ? tmp[size_t(i)] : 0;
+    for (int i = 0; i < window; ++i) sum += padded[i];
+    const float perValue = 1.0F / float(window);
     for (int i = 0; i < n; ++i) {
-        line[i * step] = static_cast<unsigned char>(sum / window);
-        const int out = i - radius, in = i + radius + 1;
-        if (out >= 0) sum -= tmp[size_t(out)];
-        if (in < n) sum += tmp[size_t(in)];
+        line[i * step] = static_cast<unsigned char>(float(sum) * perValue + 0.5F);
+        sum += padded[i + window] - padded[i];
+    }
+}
+
+void blur(cairo_surface_t* coverage, const rt::Glow& glow) {
+    unsigned char* data = cairo_image_surface_get_data(coverage);
+    const int w = cairo_image_surface_get_width(coverage), h = cairo_image_surface_get_height(coverage);
+    const ptrdiff_t stride = cairo_image_surface_get_stride(coverage);
+    std::vector<int> scratch;
+    for (int pass = 0; pass < passesOf(glow); ++pass) {
+        for (int y = 0; y < h; ++y) blurLine(data + y * stride, w, 1, radiusOf(glow.blurX), scratch);
+        for (int x = 0; x < w; ++x) blurLine(data + x, h, stride, radiusOf(glow.blurY), scratch);
     }
 }
 
 }  // namespace
 
-void blurCoverage(cairo_surface_t* a8, double boxX, double boxY, int passes, double strength) {
-    cairo_surface_flush(a8);
-    unsigned char* data = cairo_image_surface_get_data(a8);
-    const int w = cairo_image_surface_get_width(a8), h = cairo_image_surface_get_height(a8);
-    const int stride = cairo_image_surface_get_stride(a8);
-    const int rx = std::max(0, int(std::lround(boxX / 2))), ry = std::max(0, int(std::lround(boxY / 2)));
-    std::vector<int> tmp;
-    for (int p = 0; p < std::max(1, passes); ++p) {
-        for (int y = 0; y < h; ++y) boxLine(data + y * stride, w, 1, rx, tmp);
-        for (int x = 0; x < w; ++x) boxLine(data + x, h, stride, ry, tmp);
-    }
-    if (strength != 1) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                unsigned char& v = data[y * stride + x];
-                v = static_cast<unsigned char>(std::clamp(std::lround(v * strength), 0L, 255L));
-            }
-    }
-    cairo_surface_mark_dirty(a8);
+DeviceBox haloBox(const DisplayList& items, const rt::Glow& glow, const DeviceBox& within) {
+    const int reach = std::max(radiusOf(glow.blurX), radiusOf(glow.blurY)) * passesOf(glow);
+    return DeviceBox::touching(boxOf(items).rect().inflated(reach), within);
 }
 
-SurfacePtr glowCoverage(cairo_surface_t* drawing, const rt::Glow& glow, double scaleX, double scaleY) {
-    const int w = cairo_image_surface_get_width(drawing), h = cairo_image_surface_get_height(drawing);
-    SurfacePtr coverage(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
-    {
-        ContextPtr c(cairo_create(coverage.get()));
-        cairo_set_source_surface(c.get(), drawing, 0, 0);
-        cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
-        cairo_paint(c.get());
-    }
-    blurCoverage(coverage.get(), glow.blurX * scaleX, glow.blurY * scaleY, glow.quality, glow.strength);
-    return coverage;
+SurfacePtr haloOf(const DisplayList& items, const rt::Glow& glow, const DeviceBox& box) {
+    const SurfacePtr coverage = coverageOf(items, box);
+    blur(coverage.get(), glow);
+    strengthen(coverage.get(), glow.strength);
+    SurfacePtr halo = makeImage(CAIRO_FORMAT_ARGB32, box.width(), box.height());
+    const ContextPtr cr(cairo_create(halo.get()));
+    setSourceColor(cr.get(), glow.color);
+    cairo_mask_surface(cr.get(), coverage.get(), 0, 0);
+    return halo;
 }
 
-cairo_surface_t* GlowCache::coverage(const rt::DisplayObject& obj, cairo_surface_t* drawing, const rt::Glow& glow,
-                                     double scaleX, double scaleY) {
-    cairo_surface_flush(drawing);
-    const int w = cairo_image_surface_get_width(drawing), h = cairo_image_surface_get_height(drawing);
-    const size_t bytes = size_t(cairo_image_surface_get_stride(drawing)) * size_t(h);
-    const unsigned char* pixels = cairo_image_surface_get_data(drawing);
-    Entry& e = entries_[&obj];
-    e.lastUsed = frame_;
-    const bool same = e.coverage && e.alive.lock().get() == &obj && e.w == w && e.h == h && e.glow == glow &&
-                      e.scaleX == scaleX && e.scaleY == scaleY && e.drawing.size() == bytes &&
-                      std::equal(e.drawing.begin(), e.drawing.end(), pixels);
-    if (!same) {
-        e.alive = obj.weak_from_this();
-        e.glow = glow;
-        e.scaleX = scaleX;
-        e.scaleY = scaleY;
-        e.w = w;
-        e.h = h;
-        e.drawing.assign(pixels, pixels + bytes);
-        e.coverage = glowCoverage(drawing, glow, scaleX, scaleY);
-    }
-    return e.coverage.get();
-}
-
-void GlowCache::endFrame() {
-    sweepUnused(entries_, frame_);
+void strengthen(cairo_surface_t* coverage, double factor) {
+    std::array<unsigned char, 256> stronger{};
+    for (size_t v = 1; v < stronger.size() && factor > 0; ++v)
+        stronger[v] = static_cast<unsigned char>(std::min(double(v) * factor + 0.5, 255.0));
+    unsigned char* data = cairo_image_surface_get_data(coverage);
+    const ptrdiff_t bytes =
+        ptrdiff_t(cairo_image_surface_get_stride(coverage)) * cairo_image_surface_get_height(coverage);
+    std::transform(data, data + bytes, data, [&](unsigned char v) { return stronger[v]; });
+    cairo_surface_mark_dirty(coverage);
 }
 
 }  // namespace render

@@ -21,11 +21,10 @@ void appendPath(cairo_t* cr, const rt::VectorPath& path) {
     }
 }
 
-// Sets the paint as source; returns false for no paint.
-bool setPaint(cairo_t* cr, const rt::Paint& paint, double alpha) {
+void setPaint(cairo_t* cr, const rt::Paint& paint, double alpha) {
     switch (paint.kind) {
-        case rt::Paint::Kind::None: return false;
-        case rt::Paint::Kind::Solid: setSourceColor(cr, paint.color, alpha); return true;
+        case rt::Paint::Kind::None: setSourceColor(cr, rt::Color{}, alpha); return;  // neither fill nor stroke: black
+        case rt::Paint::Kind::Solid: setSourceColor(cr, paint.color, alpha); return;
         case rt::Paint::Kind::Linear:
         case rt::Paint::Kind::Radial: {
             cairo_pattern_t* pat = paint.kind == rt::Paint::Kind::Linear
@@ -38,10 +37,9 @@ bool setPaint(cairo_t* cr, const rt::Paint& paint, double alpha) {
             cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
             cairo_set_source(cr, pat);
             cairo_pattern_destroy(pat);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 cairo_line_join_t joinOf(rt::LineJoin j) {
@@ -52,6 +50,25 @@ cairo_line_join_t joinOf(rt::LineJoin j) {
     }
 }
 
+// Fills and strokes every path in order; `use` sets the source for each of a path's paints.
+template <class Use>
+void paintPaths(cairo_t* cr, const rt::ShapeGeometry& shape, Use&& use) {
+    for (const auto& path : shape.paths) {
+        appendPath(cr, path);
+        if (path.fill.visible() || !path.stroke.visible()) {
+            use(path.fill);
+            cairo_fill_preserve(cr);
+        }
+        if (path.stroke.visible() && path.strokeWidth > 0) {
+            use(path.stroke);
+            cairo_set_line_width(cr, path.strokeWidth);
+            cairo_set_line_cap(cr, path.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+            cairo_set_line_join(cr, joinOf(path.join));
+            cairo_stroke(cr);
+        }
+    }
+}
+
 }  // namespace
 
 void setSourceColor(cairo_t* cr, rt::Color c, double alpha) {
@@ -59,55 +76,11 @@ void setSourceColor(cairo_t* cr, rt::Color c, double alpha) {
 }
 
 void paintShape(cairo_t* cr, const rt::ShapeGeometry& shape, double alpha) {
-    for (const auto& path : shape.paths) {
-        const bool fill = path.fill.visible() || !path.stroke.visible();
-        appendPath(cr, path);
-        if (fill) {
-            if (path.fill.visible())
-                setPaint(cr, path.fill, alpha);
-            else
-                setSourceColor(cr, rt::Color{0, 1}, alpha);  // neither fill nor stroke: black
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            if (path.stroke.visible())
-                cairo_fill_preserve(cr);
-            else
-                cairo_fill(cr);
-        }
-        if (path.stroke.visible() && path.strokeWidth > 0) {
-            setPaint(cr, path.stroke, alpha);
-            cairo_set_line_width(cr, path.strokeWidth);
-            cairo_set_line_cap(cr, path.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
-            cairo_set_line_join(cr, joinOf(path.join));
-            cairo_stroke(cr);
-        }
-        cairo_new_path(cr);
-    }
+    paintPaths(cr, shape, [&](const rt::Paint& paint) { setPaint(cr, paint, alpha); });
 }
 
-void paintSegments(cairo_t* cr, const rt::Segment* first, size_t count, double alpha) {
-    constexpr size_t kMaxRun = 64;  // long paths make Cairo's stroker slow
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    size_t i = 0;
-    while (i < count) {
-        const rt::Segment& head = first[i];
-        cairo_new_path(cr);
-        cairo_move_to(cr, head.from.x, head.from.y);
-        cairo_line_to(cr, head.to.x, head.to.y);
-        size_t j = i + 1;
-        // Opaque ink only: a joined path would not show where translucent lines overlap.
-        if (head.style.color.alpha * alpha >= 1) {
-            while (j < count && j - i < kMaxRun && first[j].from == first[j - 1].to &&
-                   first[j].style.width == head.style.width && first[j].style.color == head.style.color) {
-                cairo_line_to(cr, first[j].to.x, first[j].to.y);
-                ++j;
-            }
-        }
-        setSourceColor(cr, head.style.color, alpha);
-        cairo_set_line_width(cr, head.style.width);
-        cairo_stroke(cr);
-        i = j;
-    }
+void paintSilhouette(cairo_t* cr, const rt::ShapeGeometry& shape) {
+    paintPaths(cr, shape, [&](const rt::Paint&) { setSourceColor(cr, rt::Color{}); });
 }
 
 }  // namespace render

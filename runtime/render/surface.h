@@ -14,5 +14,12 @@ struct ContextRelease {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using ContextPtr = std::unique_ptr<cairo_t, ContextRelease>;
+// An image held by a cache and by the display lists that show it.
+using SharedSurface = std::shared_ptr<cairo_surface_t>;
+
+// A clear image.
+inline SurfacePtr makeImage(cairo_format_t format, int w, int h) {
+    return SurfacePtr(cairo_image_surface_create(format, w, h));
+}
 
 }  // namespace render

@@ -2,43 +2,67 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+
 #include "runtime/render/fonts.h"
-#include "runtime/render/frame_sweep.h"
-#include "runtime/render/paint.h"
+#include "runtime/render/surface.h"
 
 namespace render {
 namespace {
 
-PangoFontDescription* describe(const rt::TextStyle& s) {
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, fontFamilyFor(s.font).c_str());
-    pango_font_description_set_absolute_size(d, s.size * PANGO_SCALE);
-    pango_font_description_set_weight(d, s.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+// Pango counts in 1024ths, in an int; FreeType takes no larger glyphs.
+constexpr double kWidestBox = 1e6, kLargestFont = 1e4, kSmallestFont = 0.1;
+
+using DescriptionPtr = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+
+DescriptionPtr describe(const rt::TextStyle& s) {
+    DescriptionPtr d(pango_font_description_new(), pango_font_description_free);
+    pango_font_description_set_family(d.get(), fontFamilyFor(s.font).c_str());
+    pango_font_description_set_absolute_size(d.get(), std::clamp(s.size, kSmallestFont, kLargestFont) * PANGO_SCALE);
+    pango_font_description_set_weight(d.get(), s.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     return d;
 }
 
-guint16 colour16(uint32_t rgb, int shift) {
-    return guint16(((rgb >> shift) & 0xFF) * 257);
+// A colour attribute only makes Pango start new glyphs where a run starts; colourAt gives the colour.
+PangoAttrList* attributesOf(const std::vector<rt::TextRun>& runs) {
+    PangoAttrList* list = pango_attr_list_new();
+    guint start = 0;
+    for (const rt::TextRun& run : runs) {
+        const guint end = start + guint(run.text.size());
+        for (PangoAttribute* attribute :
+             {pango_attr_font_desc_new(describe(run.style).get()), pango_attr_foreground_new(guint16(start), 0, 0)}) {
+            attribute->start_index = start;
+            attribute->end_index = end;
+            pango_attr_list_insert(list, attribute);
+        }
+        start = end;
+    }
+    return list;
 }
 
-void addRunAttributes(PangoAttrList* list, const rt::TextStyle& s, guint start, guint end) {
-    auto put = [&](PangoAttribute* a) {
-        a->start_index = start;
-        a->end_index = end;
-        pango_attr_list_insert(list, a);
-    };
-    PangoFontDescription* d = describe(s);
-    put(pango_attr_font_desc_new(d));
-    pango_font_description_free(d);
-    put(pango_attr_foreground_new(colour16(s.color.rgb, 16), colour16(s.color.rgb, 8), colour16(s.color.rgb, 0)));
-    if (s.color.alpha < 1) put(pango_attr_foreground_alpha_new(guint16(s.color.alpha * 65535)));
+rt::Color colourAt(const std::vector<rt::TextRun>& runs, size_t offset) {
+    for (const rt::TextRun& run : runs) {
+        if (offset < run.text.size()) return run.style.color;
+        offset -= run.text.size();
+    }
+    return {};
 }
 
-bool sameRuns(const std::vector<rt::TextRun>& a, const std::vector<rt::TextRun>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].text != b[i].text || !(a[i].style == b[i].style)) return false;
-    return true;
+GObjectPtr<PangoLayout> layOut(PangoContext* context, const rt::TextField& field) {
+    GObjectPtr<PangoLayout> owned(pango_layout_new(context));
+    PangoLayout* layout = owned.get();
+    pango_layout_set_font_description(layout, describe(field.style()).get());
+    const int width = pango_units_from_double(std::clamp(field.width(), 0.0, kWidestBox));
+    pango_layout_set_width(layout, field.onBaseline() ? -1 : width);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, field.align() == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER
+                                       : field.align() == rt::TextAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                               : PANGO_ALIGN_LEFT);
+    pango_layout_set_text(layout, field.text().c_str(), -1);
+    PangoAttrList* attributes = attributesOf(field.runs());
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    return owned;
 }
 
 // Where the layout's top left corner lies in the field's coordinates.
@@ -50,120 +74,93 @@ rt::Point cornerOf(PangoLayout* layout, const rt::TextField& field) {
             -pango_units_to_double(pango_layout_get_baseline(layout))};
 }
 
-}  // namespace
-
-void TextPainter::LayoutRelease::operator()(PangoLayout* l) const {
-    g_object_unref(l);
-}
-
-TextPainter::TextPainter() {
-    context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    // Layouts must not depend on the scale they are drawn at.
-    cairo_font_options_t* opts = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(context_, opts);
-    cairo_font_options_destroy(opts);
-    pango_context_set_round_glyph_positions(context_, FALSE);
-}
-
-TextPainter::~TextPainter() {
-    entries_.clear();
-    g_object_unref(context_);
-}
-
-void TextPainter::build(Entry& e, const rt::TextField& field) {
-    e.runs = field.runs();
-    e.style = field.style();
-    e.align = field.align();
-    e.width = field.width();
-    e.layout.reset(pango_layout_new(context_));
-    PangoLayout* layout = e.layout.get();
-    PangoFontDescription* base = describe(field.style());
-    pango_layout_set_font_description(layout, base);
-    pango_font_description_free(base);
-    pango_layout_set_width(layout, field.onBaseline() ? -1 : int(field.width() * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout, field.align() == rt::TextAlign::Center  ? PANGO_ALIGN_CENTER
-                                       : field.align() == rt::TextAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                               : PANGO_ALIGN_LEFT);
-    PangoAttrList* attrs = pango_attr_list_new();
-    std::string all;
-    if (field.runs().empty()) {
-        all = field.text();
-        addRunAttributes(attrs, field.style(), 0, guint(all.size()));
-    } else {
-        for (const auto& run : field.runs()) {
-            const auto start = guint(all.size());
-            all += run.text;
-            addRunAttributes(attrs, run.style, start, guint(all.size()));
-        }
+rt::VectorPath outlineOf(const PangoGlyphItem& glyphs, rt::Point origin) {
+    // Unbounded: Cairo drops the glyphs that lie outside the surface.
+    const SurfacePtr nowhere(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const ContextPtr cr(cairo_create(nowhere.get()));
+    pango_cairo_glyph_string_path(cr.get(), glyphs.item->analysis.font, glyphs.glyphs);
+    cairo_path_t* path = cairo_copy_path(cr.get());
+    rt::VectorPath out;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        using Op = rt::PathCommand::Op;
+        const cairo_path_data_t* data = &path->data[i];
+        rt::PathCommand& command = out.commands.emplace_back();
+        command.op = data->header.type == CAIRO_PATH_MOVE_TO    ? Op::Move
+                     : data->header.type == CAIRO_PATH_LINE_TO  ? Op::Line
+                     : data->header.type == CAIRO_PATH_CURVE_TO ? Op::Cubic
+                                                                : Op::Close;
+        for (int p = 1; p < data->header.length; ++p)
+            command.p[p - 1] = {origin.x + data[p].point.x, origin.y + data[p].point.y};
     }
-    pango_layout_set_text(layout, all.c_str(), int(all.size()));
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
-}
-
-PangoLayout* TextPainter::layoutFor(const rt::TextField& field) {
-    Entry& e = entries_[&field];
-    auto self = std::static_pointer_cast<const rt::DisplayObject>(field.shared_from_this());
-    const bool stale = !e.layout || e.field.lock() != self || !(e.style == field.style()) || e.align != field.align() ||
-                       e.width != field.width() || !sameRuns(e.runs, field.runs()) ||
-                       (field.runs().empty() && pango_layout_get_text(e.layout.get()) != field.text());
-    if (stale) {
-        e.field = self;
-        build(e, field);
-    }
-    e.lastUsed = frame_;
-    return e.layout.get();
-}
-
-void TextPainter::paint(cairo_t* cr, const rt::TextField& field, double alpha) {
-    PangoLayout* layout = layoutFor(field);
-    const rt::Point corner = cornerOf(layout, field);
-    cairo_save(cr);
-    cairo_translate(cr, corner.x, corner.y);
-    if (alpha < 1) {
-        PangoRectangle ink{};
-        pango_layout_get_extents(layout, &ink, nullptr);
-        cairo_rectangle(cr, double(ink.x) / PANGO_SCALE - 1, double(ink.y) / PANGO_SCALE - 1,
-                        double(ink.width) / PANGO_SCALE + 2, double(ink.height) / PANGO_SCALE + 2);
-        cairo_clip(cr);
-        cairo_push_group(cr);
-        pango_cairo_show_layout(cr, layout);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, alpha);
-    } else {
-        pango_cairo_show_layout(cr, layout);
-    }
-    cairo_restore(cr);
-}
-
-TextMeasure TextPainter::measure(const rt::TextField& field) {
-    TextMeasure out;
-    PangoLayout* layout = layoutFor(field);
-    PangoRectangle ink{};
-    pango_layout_get_extents(layout, &ink, nullptr);
-    const rt::Point corner = cornerOf(layout, field);
-    if (ink.width > 0)
-        out.ink = rt::Rect::fromXYWH(corner.x + pango_units_to_double(ink.x), corner.y + pango_units_to_double(ink.y),
-                                     pango_units_to_double(ink.width), pango_units_to_double(ink.height));
-    // Asked of the font itself: the layout would borrow the glyph from whatever font the machine has.
-    for (const rt::TextRun& run : field.runs()) {
-        PangoFontDescription* description = describe(run.style);
-        PangoFont* font = pango_context_load_font(context_, description);
-        pango_font_description_free(description);
-        for (const char* c = run.text.c_str(); *c; c = g_utf8_next_char(c))
-            if (*c != '\n' && !(font && pango_font_has_char(font, g_utf8_get_char(c))))
-                out.missing.emplace_back(c, static_cast<const char*>(g_utf8_next_char(c)));
-        if (font) g_object_unref(font);
-    }
+    cairo_path_destroy(path);
+    out.commands.shrink_to_fit();
     return out;
 }
 
-void TextPainter::endFrame() {
-    sweepUnused(entries_, frame_);
+// Outlines are never hit-tested, so they get bounds but no contours.
+rt::ShapeGeometry outlineOf(PangoLayout* layout, const rt::TextField& field) {
+    rt::ShapeGeometry shape;
+    const rt::Point corner = cornerOf(layout, field);
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        const PangoGlyphItem* glyphs = pango_layout_iter_get_run_readonly(it);
+        if (!glyphs || !glyphs->item->analysis.font) continue;
+        PangoRectangle ink{}, logical{};
+        pango_layout_iter_get_run_extents(it, &ink, &logical);
+        if (ink.width <= 0) continue;
+        const auto x = [&](int units) { return corner.x + pango_units_to_double(units); };
+        const auto y = [&](int units) { return corner.y + pango_units_to_double(units); };
+        shape.paths.push_back(outlineOf(*glyphs, {x(logical.x), y(pango_layout_iter_get_baseline(it))}));
+        shape.paths.back().fill = rt::Paint::solid(colourAt(field.runs(), size_t(glyphs->item->offset)));
+        shape.bounds.include(rt::Rect::fromXYWH(x(ink.x), y(ink.y), pango_units_to_double(ink.width),
+                                                pango_units_to_double(ink.height)));
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    return shape;
+}
+
+bool sameRuns(const std::vector<rt::TextRun>& a, const std::vector<rt::TextRun>& b) {
+    return std::ranges::equal(a, b,
+                              [](const auto& x, const auto& y) { return x.text == y.text && x.style == y.style; });
+}
+
+}  // namespace
+
+void GObjectRelease::operator()(void* object) const {
+    g_object_unref(object);
+}
+
+TextPainter::TextPainter() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    // Outlines must not depend on the scale they are drawn at.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context_.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
+}
+
+const std::shared_ptr<const rt::ShapeGeometry>& TextPainter::outline(const rt::TextField& field) {
+    Outline& kept = outlines_[&field];
+    if (!kept.shape || !sameRuns(kept.runs, field.runs()) || kept.style != field.style() ||
+        kept.align != field.align() || kept.width != field.width() || kept.onBaseline != field.onBaseline()) {
+        auto shape = std::make_shared<rt::ShapeGeometry>(outlineOf(layOut(context_.get(), field).get(), field));
+        kept = {field.runs(), field.style(), field.align(), field.width(), field.onBaseline(), std::move(shape)};
+    }
+    return kept.shape;
+}
+
+TextMeasure TextPainter::measure(const rt::TextField& field) {
+    TextMeasure out{.ink = outline(field)->bounds, .missing = {}};
+    // Asked of the font itself: the layout would borrow the glyph from whatever font the machine has.
+    for (const rt::TextRun& run : field.runs()) {
+        const GObjectPtr<PangoFont> font(pango_context_load_font(context_.get(), describe(run.style).get()));
+        for (const char* c = run.text.c_str(); *c; c = g_utf8_next_char(c))
+            if (*c != '\n' && !(font && pango_font_has_char(font.get(), g_utf8_get_char(c))))
+                out.missing.emplace_back(c, static_cast<const char*>(g_utf8_next_char(c)));
+    }
+    return out;
 }
 
 }  // namespace render

@@ -1,18 +1,14 @@
 #pragma once
-// Text fields laid out with Pango; layouts are kept while a field's text and
-// style stay the same.
-#include <cairo.h>
-
-#include <cstdint>
-#include <map>
+// Text fields laid out with Pango and turned into outlines. Outlines are drawn like any shape, at any scale, and
+// spare Cairo's glyph caches an image of every letter at every step of a tween.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/core/text_field.h"
+#include "runtime/render/frame_memo.h"
 
 typedef struct _PangoContext PangoContext;
-typedef struct _PangoLayout PangoLayout;
 
 namespace render {
 
@@ -21,37 +17,34 @@ struct TextMeasure {
     std::vector<std::string> missing;  // characters (UTF-8) that the font named for them lacks
 };
 
+struct GObjectRelease {
+    void operator()(void* object) const;
+};
+template <class T>
+using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
+
 class TextPainter {
 public:
     TextPainter();
-    ~TextPainter();
-    TextPainter(const TextPainter&) = delete;
-    TextPainter& operator=(const TextPainter&) = delete;
 
-    void paint(cairo_t* cr, const rt::TextField& field, double alpha);
+    // In the field's own coordinates; the same object for as long as the field's text and style stay.
+    const std::shared_ptr<const rt::ShapeGeometry>& outline(const rt::TextField& field);
     TextMeasure measure(const rt::TextField& field);
-    // Forgets the layouts of fields not drawn since the last call.
-    void endFrame();
+    // Forgets the outlines not asked for since the last call.
+    void endFrame() { outlines_.endFrame(); }
 
 private:
-    struct LayoutRelease {
-        void operator()(PangoLayout* l) const;
-    };
-    struct Entry {
-        std::weak_ptr<const rt::DisplayObject> field;
-        std::vector<rt::TextRun> runs;  // what the layout was made from
+    struct Outline {
+        std::vector<rt::TextRun> runs;
         rt::TextStyle style;
         rt::TextAlign align = rt::TextAlign::Left;
         double width = 0;
-        std::unique_ptr<PangoLayout, LayoutRelease> layout;
-        uint64_t lastUsed = 0;
+        bool onBaseline = false;
+        std::shared_ptr<const rt::ShapeGeometry> shape;
     };
-    PangoLayout* layoutFor(const rt::TextField& field);
-    void build(Entry& e, const rt::TextField& field);
 
-    PangoContext* context_ = nullptr;
-    std::map<const rt::TextField*, Entry> entries_;
-    uint64_t frame_ = 0;
+    GObjectPtr<PangoContext> context_;
+    FrameMemo<Outline> outlines_;
 };
 
 }  // namespace render

@@ -6,6 +6,7 @@
 
 #include "runtime/core/geometry.h"
 #include "runtime/core/stage.h"
+#include "runtime/render/device_box.h"
 
 namespace render {
 
@@ -22,6 +23,12 @@ struct Viewport {
         v.offsetX = std::round((w - rt::Stage::kWidth * v.scale) / 2);
         v.offsetY = std::round((h - rt::Stage::kHeight * v.scale) / 2);
         return v;
+    }
+    rt::Matrix stageToOutput() const { return {.a = scale, .d = scale, .tx = offsetX, .ty = offsetY}; }
+    // The stage's edges are those of the nearest whole pixels.
+    DeviceBox stageBox() const {
+        const rt::Rect stage = stageToOutput().apply(rt::Rect{0, 0, rt::Stage::kWidth, rt::Stage::kHeight});
+        return DeviceBox::touching(stage.inflated(-0.49), {0, 0, width, height});
     }
     rt::Point toStage(double x, double y) const { return {(x - offsetX) / scale, (y - offsetY) / scale}; }
 };

@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/content/path_data.h"
-#include "runtime/content/svg_picture.h"
 #include "runtime/core/button.h"
 #include "runtime/core/clip.h"
-#include "runtime/core/picture.h"
 #include "runtime/render/png_output.h"
 #include "scene.h"
 
@@ -13,11 +11,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00C000;
 
-struct RenderTest : ::testing::Test {
-    testing_player::Player player{RENDER_FIXTURES};
-    rt::Stage& stage = player.stage();
-    render::Renderer renderer;
-};
+using RenderTest = scene::Test;
 
 TEST_F(RenderTest, StageIsLetterboxedWithItsAspectKept) {
     stage.addChild(scene::rect(0, 0, 1280, 720, kBlue));
@@ -137,23 +131,6 @@ TEST_F(RenderTest, ButtonDrawsItsCurrentState) {
     }
 }
 
-TEST_F(RenderTest, PicturesAreDrawnAtTheirShownSizeAndKept) {
-    auto svg = std::make_shared<content::SvgPicture>(std::string(RENDER_FIXTURES) + "/sun.svg");
-    auto pic = std::make_shared<rt::PictureObject>(svg, 200, 200);
-    pic->setPosition(100, 100);
-    stage.addChild(pic);
-    scene::Frame f(renderer, stage, 1920, 1080);         // scale 1.5
-    EXPECT_TRUE(scene::near(f.at(300, 300), 0xFFCC00));  // the centre at (200,200) stage
-    EXPECT_TRUE(scene::near(f.at(155, 155), kWhite));    // the corner outside the circle
-    EXPECT_EQ(renderer.pictures().size(), 1u);
-    scene::Frame again(renderer, stage, 1920, 1080);
-    EXPECT_EQ(renderer.pictures().size(), 1u);
-    EXPECT_TRUE(again.same(f));
-    pic->setRotation(45);  // drawn turned, from an image at the same scale
-    scene::Frame turned(renderer, stage, 1920, 1080);
-    EXPECT_TRUE(scene::near(turned.at(int(150 + 1.5 * 0), int(150 + 1.5 * 141)), 0xFFCC00, 40));
-}
-
 TEST_F(RenderTest, WritesAPngOfAnySize) {
     stage.addChild(scene::rect(0, 0, 640, 720, kRed));
     const auto file = std::filesystem::path(RENDER_OUTPUT) / "any_size.png";
@@ -165,30 +142,54 @@ TEST_F(RenderTest, WritesAPngOfAnySize) {
     cairo_surface_destroy(png);
 }
 
-}  // namespace
+TEST_F(RenderTest, MaskWorksByItsShapeNotByItsPaint) {
+    auto fadedPart = rt::Clip::empty();
+    fadedPart->addChild(scene::rect(0, 0, 200, 200, kGreen)).setAlpha(0.2);
+    auto line = std::make_shared<rt::VectorLayer>();
+    line->lineStyle(100, kGreen, 0.2);
+    line->lineTo(200, 200);
+    const std::pair<const char*, rt::ObjectPtr> masks[] = {
+        {"pale fill", scene::rect(0, 0, 200, 200, kGreen, 0.2)},
+        {"clear fill", scene::rect(0, 0, 200, 200, kGreen, 0)},
+        {"faded part", fadedPart},
+        {"pale line", line},
+        {"pale picture", scene::picture("mist.svg", 200, 200)},
+    };
+    for (const auto& [name, mask] : masks) {
+        stage.removeAllChildren();
+        stage.addChild(scene::rect(0, 0, 1280, 720, kRed)).setMask(mask.get());
+        stage.addChild(mask);
+        const scene::Frame f(renderer, stage, 1280, 720);
+        EXPECT_EQ(f.at(100, 100), kRed) << name;
+        EXPECT_EQ(f.at(300, 100), kWhite) << name;
+    }
+}
 
-namespace {
-
-TEST_F(RenderTest, GradientShapesKeptAsImagesLookTheSame) {
-    auto g = std::make_shared<rt::ShapeGeometry>();
-    rt::VectorPath p;
-    content::ellipse(p.commands, 300, 300, 150, 100);
-    p.fill.kind = rt::Paint::Kind::Radial;
-    p.fill.from = {300, 300};
-    p.fill.to = {150, 0};
-    p.fill.stops = {{0, rt::Color{0xFFFFFF, 1}}, {1, rt::Color{0x2277CC, 1}}};
-    g->paths.push_back(p);
-    g->finish();
-    auto shape = std::make_shared<rt::ShapeObject>(g);
-    shape->setPosition(100.25, 50);
-    stage.addChild(shape);
-    render::Renderer fresh;
-    scene::Frame vectors(fresh, stage, 1920, 1080);
-    scene::Frame second(renderer, stage, 1920, 1080), kept(renderer, stage, 1920, 1080),
-        again(renderer, stage, 1920, 1080);
-    EXPECT_LT(kept.differences(vectors, 24), 50);  // placed to an eighth of a pixel
-    EXPECT_EQ(kept.differences(vectors, 100), 0);
-    EXPECT_TRUE(again.same(kept));
+TEST_F(RenderTest, ObjectsTooSmallOrTooLargeToDrawLeaveTheRestOfTheFrameAlone) {
+    const auto objectsOfSize = [](double size) {
+        rt::VectorPath outlined;
+        content::ellipse(outlined.commands, 0, 0, 50, 50);
+        outlined.stroke = rt::Paint::solid({kRed, 1});
+        outlined.strokeWidth = size;
+        auto ink = std::make_shared<rt::VectorLayer>();
+        ink->lineStyle(size, kRed);
+        for (int i = 0; i < 70; ++i) ink->lineTo(i * size, i);
+        auto glowing = scene::rect(0, 0, 50, 50, kRed);
+        glowing->setGlow(rt::Glow{.blurX = size, .blurY = size, .strength = size});
+        return std::vector<rt::ObjectPtr>{scene::shape(outlined), ink, glowing, scene::text("a", size),
+                                          scene::picture("sun.svg", size, size)};
+    };
+    struct Case {
+        double size, scaleX, scaleY;
+    };
+    for (const Case& c :
+         {Case{50, 0, 0}, Case{50, 0, 1}, Case{50, 1e-200, 1e-200}, Case{50, 3e4, 3e4}, Case{50, 1e12, 1},
+          Case{50, 1e300, 1e300}, Case{50, NAN, 1}, Case{0, 1, 1}, Case{1e5, 1, 1}, Case{1e12, 1, 1}}) {
+        stage.removeAllChildren();
+        for (const rt::ObjectPtr& object : objectsOfSize(c.size)) stage.addChild(object).setScale(c.scaleX, c.scaleY);
+        stage.addChild(scene::rect(600, 300, 80, 80, kBlue));
+        EXPECT_EQ(scene::Frame(renderer, stage, 320, 180).at(160, 85), kBlue) << c.size << " at " << c.scaleX;
+    }
 }
 
 }  // namespace

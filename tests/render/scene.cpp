@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/content/path_data.h"
+#include "runtime/content/svg_picture.h"
 #include "runtime/render/fonts.h"
 
 namespace scene {
@@ -20,33 +21,50 @@ void loadTestFonts() {
     (void)once;
 }
 
-namespace {
-std::shared_ptr<rt::ShapeObject> filled(std::vector<rt::PathCommand> cmds, uint32_t rgb) {
+std::shared_ptr<rt::ShapeObject> shape(rt::VectorPath path) {
     auto g = std::make_shared<rt::ShapeGeometry>();
-    rt::VectorPath p;
-    p.commands = std::move(cmds);
-    p.fill = rt::Paint::solid(rt::Color{rgb, 1});
-    g->paths.push_back(std::move(p));
+    g->paths.push_back(std::move(path));
     g->finish();
     return std::make_shared<rt::ShapeObject>(g);
 }
-}  // namespace
 
-std::shared_ptr<rt::ShapeObject> rect(double x, double y, double w, double h, uint32_t rgb) {
-    std::vector<rt::PathCommand> c;
-    content::roundedRect(c, x, y, w, h, 0);
-    return filled(std::move(c), rgb);
+std::shared_ptr<rt::ShapeObject> rect(double x, double y, double w, double h, uint32_t rgb, double alpha) {
+    rt::VectorPath path;
+    content::roundedRect(path.commands, x, y, w, h, 0);
+    path.fill = rt::Paint::solid({rgb, alpha});
+    return shape(std::move(path));
 }
 
 std::shared_ptr<rt::ShapeObject> circle(double cx, double cy, double r, uint32_t rgb) {
-    std::vector<rt::PathCommand> c;
-    content::ellipse(c, cx, cy, r, r);
-    return filled(std::move(c), rgb);
+    rt::VectorPath path;
+    content::ellipse(path.commands, cx, cy, r, r);
+    path.fill = rt::Paint::solid({rgb, 1});
+    return shape(std::move(path));
+}
+
+std::shared_ptr<rt::PictureObject> picture(const std::string& file, double w, double h) {
+    return std::make_shared<rt::PictureObject>(std::make_shared<content::SvgPicture>(RENDER_FIXTURES "/" + file), w, h);
+}
+
+std::shared_ptr<rt::TextField> text(const std::string& text, double size) {
+    loadTestFonts();
+    auto field = std::make_shared<rt::TextField>();
+    field->setStyle({.size = size});
+    field->setOnBaseline(true);
+    field->setText(text);
+    return field;
 }
 
 Frame::Frame(render::Renderer& r, const rt::Stage& stage, int w, int h)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), w_(w), h_(h) {
     r.render(stage, surface_.get());
+}
+
+int64_t Frame::update(render::Renderer& r, const rt::Stage& stage) {
+    now_ += std::chrono::milliseconds(1000 / 24);
+    int64_t drawn = 0;
+    for (const render::DeviceBox& box : r.update(stage, surface_.get(), now_)) drawn += box.area();
+    return drawn;
 }
 
 uint32_t Frame::at(int x, int y) const {

@@ -1,0 +1,196 @@
+#include "runtime/render/flattener.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "runtime/core/button.h"
+#include "runtime/render/compositor.h"
+#include "runtime/render/glow.h"
+
+namespace render {
+namespace {
+
+// Layers with less ink go into the list line by line: an image takes megabytes.
+constexpr size_t kInkImageFrom = 64;
+// A picture's faintest paint that counts as part of its shape is 1/32, as for the pointer.
+constexpr double kPictureMaskStrength = 32;
+
+// False for what is squashed flat, or lies beyond the range of Cairo's fixed-point numbers.
+bool drawable(const rt::Matrix& place, const rt::Rect& bounds) {
+    constexpr double kRange = 4e6;
+    const double determinant = place.a * place.d - place.b * place.c;
+    if (!std::isnormal(determinant) || !std::isfinite(place.tx + place.ty)) return false;
+    const rt::Rect r = place.apply(bounds);
+    return !r.empty() && r.left > -kRange && r.top > -kRange && r.right < kRange && r.bottom < kRange;
+}
+
+// A shape's bounds leave out the tips of mitred corners, and a little of each curve.
+rt::Rect paintedBounds(const rt::ShapeGeometry& shape) {
+    constexpr double kLongestMitre = 5, kCurveError = 0.005;
+    double margin = 0;
+    for (const rt::VectorPath& path : shape.paths)
+        if (path.stroke.visible() && path.join == rt::LineJoin::Miter)
+            margin = std::max(margin, path.strokeWidth * kLongestMitre);
+    return shape.bounds.inflated(margin + kCurveError * std::max(shape.bounds.width(), shape.bounds.height()));
+}
+
+void addShape(ShapeItem shape, const DeviceBox& within, DisplayList& out) {
+    const rt::Rect bounds = paintedBounds(*shape.geometry);
+    if (!drawable(shape.place, bounds)) return;
+    const DeviceBox box = DeviceBox::touching(shape.place.apply(bounds).inflated(1), within);
+    if (!box.empty()) out.push_back({box, 1, std::move(shape)});
+}
+
+// Can the item be faded as it is drawn, with no part of it showing through another?
+bool fadesAlone(const Item& item) {
+    if (const auto* shape = std::get_if<ShapeItem>(&item.drawing)) {
+        const auto& paths = shape->geometry->paths;
+        return paths.size() == 1 && !(paths[0].fill.visible() && paths[0].stroke.visible());
+    }
+    if (const auto* group = std::get_if<GroupItem>(&item.drawing)) return !group->mask;
+    return std::holds_alternative<ImageItem>(item.drawing);
+}
+
+void addFaded(DisplayList items, double alpha, DisplayList& out) {
+    if (items.empty()) return;
+    if (items.size() == 1 && fadesAlone(items[0])) {
+        items[0].alpha *= alpha;
+        out.push_back(std::move(items[0]));
+        return;
+    }
+    const DeviceBox box = boxOf(items);
+    out.push_back({box, alpha, GroupItem{std::move(items), nullptr}});
+}
+
+// Gathers the layer and those inside it; false when it holds anything but plain layers.
+bool gatherStrokes(const rt::VectorLayer& layer, const rt::Matrix& place, std::vector<Stroke>& out, size_t& segments) {
+    if (!layer.segments().empty()) out.push_back({&layer, place});
+    segments += layer.segments().size();
+    return std::ranges::all_of(layer.children(), [&](const rt::ObjectPtr& child) {
+        if (!child->visible() || child->isMask()) return true;
+        return child->kind() == rt::ObjectKind::Layer && child->alpha() >= 1 && !child->glow() && !child->mask() &&
+               gatherStrokes(static_cast<const rt::VectorLayer&>(*child), place * child->matrix(), out, segments);
+    });
+}
+
+}  // namespace
+
+DisplayList Flattener::flatten(const rt::Stage& stage, const Viewport& view, std::optional<Clock::time_point> now,
+                               Damage& inkDamage) {
+    stageToOutput_ = view.stageToOutput();
+    inkDamage_ = &inkDamage;
+    pictures_.beginFrame(view, now);
+    DisplayList list;
+    addChildren(stage, {.place = stageToOutput_, .within = view.stageBox()}, list);
+    pictures_.endFrame();
+    text_.endFrame();
+    masks_.endFrame();
+    halos_.endFrame();
+    ink_.endFrame();
+    return list;
+}
+
+void Flattener::addChildren(const rt::Container& container, const Setting& setting, DisplayList& out) {
+    for (const auto& child : container.children()) addChild(*child, setting, out);
+}
+
+void Flattener::addChild(const rt::DisplayObject& child, Setting setting, DisplayList& out) {
+    if (!child.visible() || child.isMask()) return;
+    setting.place = setting.place * child.matrix();
+    if (setting.inMask) {
+        addContent(child, setting, out);
+    } else if (child.alpha() >= 1) {
+        addMasked(child, setting, out);
+    } else if (child.alpha() > 0) {
+        DisplayList items;
+        addMasked(child, setting, items);
+        addFaded(std::move(items), child.alpha(), out);
+    }
+}
+
+void Flattener::addMasked(const rt::DisplayObject& object, Setting setting, DisplayList& out) {
+    const rt::DisplayObject* mask = object.mask();
+    if (!mask) return addGlowing(object, setting, out);
+
+    // The mask lies where it is in the tree, whoever it masks.
+    DisplayList shape;
+    addContent(*mask, {.place = stageToOutput_ * mask->concatenatedMatrix(), .within = setting.within, .inMask = true},
+               shape);
+    const DeviceBox box = setting.within = boxOf(shape);
+    if (box.empty()) return;
+    Derived& coverage = masks_[&object];
+    if (coverage.from != shape) {
+        coverage.image = coverageOf(shape, box);
+        if (std::ranges::any_of(shape, [](const Item& i) { return std::holds_alternative<ImageItem>(i.drawing); }))
+            strengthen(coverage.image.get(), kPictureMaskStrength);
+        coverage.from = std::move(shape);
+    }
+    GroupItem group{{}, coverage.image};
+    addGlowing(object, setting, group.items);
+    out.push_back({box, 1, std::move(group)});
+}
+
+void Flattener::addGlowing(const rt::DisplayObject& object, Setting setting, DisplayList& out) {
+    if (!object.glow()) return addContent(object, setting, out);
+
+    setting.inGlow = true;
+    DisplayList items;
+    addContent(object, setting, items);
+    if (items.empty()) return;
+    rt::Glow glow = *object.glow();
+    glow.blurX *= std::hypot(setting.place.a, setting.place.b);
+    glow.blurY *= std::hypot(setting.place.c, setting.place.d);
+    const DeviceBox box = haloBox(items, glow, setting.within);
+    Derived& halo = halos_[&object];
+    if (halo.from != items || halo.box != box || halo.glow != glow) halo = {items, box, glow, haloOf(items, glow, box)};
+    out.push_back(imageOver(box, halo.image));
+    std::ranges::move(items, std::back_inserter(out));
+}
+
+void Flattener::addContent(const rt::DisplayObject& object, const Setting& setting, DisplayList& out) {
+    switch (object.kind()) {
+        case rt::ObjectKind::Shape: {
+            const auto& shape = static_cast<const rt::ShapeObject&>(object);
+            return addShape({shape.geometryPtr(), setting.place, setting.inMask}, setting.within, out);
+        }
+        case rt::ObjectKind::Text: {
+            const auto& outline = text_.outline(static_cast<const rt::TextField&>(object));
+            return addShape({outline, setting.place, setting.inMask}, setting.within, out);
+        }
+        case rt::ObjectKind::Picture: {
+            const auto& picture = static_cast<const rt::PictureObject&>(object);
+            if (!drawable(setting.place, picture.contentBounds())) return;
+            if (auto item = pictures_.place(picture, setting.place, setting.within)) out.push_back(std::move(*item));
+            return;
+        }
+        case rt::ObjectKind::Button:
+            if (const auto* shown = static_cast<const rt::Button&>(object).shown()) addChild(*shown, setting, out);
+            return;
+        case rt::ObjectKind::Layer: return addLayer(static_cast<const rt::VectorLayer&>(object), setting, out);
+        case rt::ObjectKind::Clip:
+        case rt::ObjectKind::Slot:
+        case rt::ObjectKind::Stage: return addChildren(static_cast<const rt::Container&>(object), setting, out);
+    }
+}
+
+void Flattener::addLayer(const rt::VectorLayer& layer, const Setting& setting, DisplayList& out) {
+    strokes_.clear();
+    size_t segments = 0;
+    // A mask or a glow is made again only when its items change, so it cannot be made from an ink image.
+    if (!setting.inMask && !setting.inGlow && gatherStrokes(layer, setting.place, strokes_, segments) &&
+        segments >= kInkImageFrom) {
+        InkImage& ink = ink_[&layer];
+        ink.update(strokes_, setting.within, *inkDamage_);
+        out.push_back(imageOver(setting.within, ink.image()));
+        return;
+    }
+    for (size_t i = 0; i < layer.segments().size(); ++i) {
+        InkLine line = InkLine::of(layer.segments(), i, setting.place);
+        if (setting.inMask) line.argb = 0xFF000000;
+        if (const DeviceBox box = line.box(setting.within); !box.empty()) out.push_back({box, 1, line});
+    }
+    addChildren(layer, setting, out);
+}
+
+}  // namespace render

@@ -1,0 +1,75 @@
+#include "runtime/render/picture_placer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+// The largest image, and all images together, in areas of the stage.
+constexpr double kLargestImage = 1.5, kAllImages = 2.5;
+constexpr double kLongestSide = 16384;
+// How much larger than shown a growing picture is drawn.
+constexpr double kHeadroom = 1.5;
+
+}  // namespace
+
+void PicturePlacer::beginFrame(const Viewport& view, std::optional<Clock::time_point> now) {
+    view_ = view;
+    now_ = now;
+    settling_ = false;
+    cache_.setBudget(size_t(kAllImages * double(view.stageBox().area())) * 4);
+}
+
+void PicturePlacer::endFrame() {
+    motions_.endFrame();
+    cache_.trim();
+}
+
+PixelSize PicturePlacer::affordable(double width, double height) const {
+    const double shrink = std::min(1.0, std::sqrt(kLargestImage * double(view_.stageBox().area()) / (width * height)));
+    const auto side = [shrink](double length) {
+        return int(std::lround(std::clamp(length * shrink, 1.0, kLongestSide)));
+    };
+    return {side(width), side(height)};
+}
+
+bool PicturePlacer::resizing(const rt::PictureObject& picture, PixelSize size) {
+    Motion& motion = motions_[&picture];
+    if (!now_ || motion.picture.expired())
+        motion = {picture.weak_from_this(), size, Clock::time_point::min()};
+    else if (motion.size != size)
+        motion = {picture.weak_from_this(), size, *now_ + kRestAfter};
+    return now_ && *now_ < motion.restsAt;
+}
+
+std::optional<Item> PicturePlacer::place(const rt::PictureObject& picture, const rt::Matrix& toOutput,
+                                         const DeviceBox& within) {
+    // From the unit square to the output.
+    rt::Matrix m = toOutput * rt::Matrix{.a = picture.width(), .d = picture.height()};
+    const rt::Rect unit{0, 0, 1, 1};
+    const double width = std::hypot(m.a, m.b), height = std::hypot(m.c, m.d);
+    if (std::min(width, height) < 0.5 || DeviceBox::touching(m.apply(unit), within).empty()) return std::nullopt;
+
+    const PixelSize size = affordable(width, height);
+    const bool stretched = resizing(picture, size);
+    settling_ = settling_ || stretched;
+    // A picture that grows from nothing is most likely on its way to the size it was given.
+    const double growth =
+        std::max(kHeadroom, view_.scale * std::min(picture.width() / width, picture.height() / height));
+    const PictureCache::Image image =
+        stretched ? cache_.near(picture.asset(), size, affordable(width * growth, height * growth))
+                  : cache_.sharp(picture.asset(), size);
+
+    const bool upright = m.b == 0 && m.c == 0;
+    const bool opaque = upright && image.opaque;
+    if (upright && !stretched)
+        m = {.a = std::round(m.a), .d = std::round(m.d), .tx = std::round(m.tx), .ty = std::round(m.ty)};
+    const rt::Matrix place{
+        m.a / image.size.width, m.b / image.size.width, m.c / image.size.height, m.d / image.size.height, m.tx, m.ty};
+    // Smoothing spreads a see-through image by a pixel; an opaque one is cut at the nearest pixel's edge.
+    const rt::Rect extent = m.apply(unit).inflated(opaque ? -0.49 : 1);
+    return Item{DeviceBox::touching(extent, within), 1, ImageItem{image.surface, place, opaque}};
+}
+
+}  // namespace render
