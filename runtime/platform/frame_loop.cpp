@@ -18,13 +18,13 @@ void FrameLoop::run() {
     for (rt::Turn turn; !quit_; turn = awaitTurn()) {
         const bool changed = rt::takeTurn(stage_, turn);
         if (stage_.exitRequested()) return;
-        if (stage_.needsFrames())
+        if (window_.apply(stage_.windowState())) windowChanged_ = true;
+        window_.showCursor(stage_.pointer().cursor());
+        if (std::exchange(windowChanged_, false) || changed || renderer_.settling()) window_.present(renderer_, stage_);
+        if (stage_.needsFrames() || renderer_.settling())
             clock_.run(now());
         else
             clock_.stop();
-        if (window_.apply(stage_.windowState())) windowChanged_ = true;
-        window_.showCursor(stage_.pointer().cursor());
-        if (std::exchange(windowChanged_, false) || changed) window_.present(renderer_, stage_);
     }
 }
 
