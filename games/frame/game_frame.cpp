@@ -1,0 +1,45 @@
+#include "games/frame/game_frame.h"
+
+#include "host/module_host_api.h"
+#include "runtime/core/module_script.h"
+#include "runtime/core/rows.h"
+
+namespace course {
+
+const frame::Row& GameFrame::row() const {
+    const frame::Row* row = rt::rowFor(frame::kRows, module().info().variant);
+    if (!row) throw rt::MissingInstance("game frame");
+    return *row;
+}
+
+void GameFrame::attach(std::function<void()> gameSteps) {
+    onFrame(1, [this, gameSteps = std::move(gameSteps)] {
+        const bool last = row().steps == frame::Last;
+        if (!last) wire();
+        gameSteps();
+        if (last) wire();
+    });
+}
+
+void GameFrame::wire() {
+    onClick(get("_back"), &GameFrame::backF);
+    const auto [first, last] = row().switches;
+    for (int i = first; i <= last; ++i) onClick(get("g", i), &GameFrame::gFun);
+}
+
+void GameFrame::backF() {
+    ModuleHostApi& host = hostOf(*this);
+    if (row().back == frame::ActivityMenu)
+        host.caidanLoader();
+    else
+        host.ldF();
+}
+
+void GameFrame::gFun(rt::Event& e) {
+    youxiID = instanceNumber(e.current());
+    ModuleHostApi& host = hostOf(*this);
+    host.youxiID = youxiID;
+    host.qinziLoader();
+}
+
+}  // namespace course

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace course::keyed_matching {
+
+struct Row {
+    int lesson;
+    int game;
+    int mcItems;
+    int ncItems;
+};
+
+constexpr Row kRows[] = {
+    {.lesson = 5, .game = 3, .mcItems = 4, .ncItems = 12},
+    {.lesson = 12, .game = 4, .mcItems = 4, .ncItems = 8},
+    {.lesson = 26, .game = 3, .mcItems = 2, .ncItems = 8},
+};
+
+}  // namespace course::keyed_matching
