@@ -7,6 +7,7 @@ namespace course::frame {
 struct SwitchWindow {
     int first;
     int last;
+    bool operator==(const SwitchWindow&) const = default;
 };
 
 enum Back { ActivityMenu, LessonList };
