@@ -4,7 +4,7 @@ namespace course {
 
 void PenCursor::follow(rt::DisplayObject& pen) {
     pen_ = pen.shared_from_this();
-    root().setChildIndex(pen, root().numChildren() - 1);
+    root().raiseToTop(pen);
     onTick(&PenCursor::gensui);
 }
 

@@ -1,7 +1,15 @@
 #include "games/families.h"
 
+#include "games/keyed_matching/keyed_matching_game.h"
+#include "games/matching/matching_game.h"
+#include "games/plain/plain_page.h"
+
 namespace course {
 
-void addGameFamilies([[maybe_unused]] rt::FamilyTable& families) {}
+void addGameFamilies(rt::FamilyTable& families) {
+    families.add<PlainPage>("plain", plain::kRows);
+    families.add<MatchingGame>("matching", matching::kRows);
+    families.add<KeyedMatchingGame>("keyed_matching", keyed_matching::kRows);
+}
 
 }  // namespace course

@@ -16,7 +16,7 @@ public:
 
     // Lifts both above the layers that code has added, `duimc` uppermost.
     void raise() {
-        for (const char* name : {"cuomc", "duimc"}) root().setChildIndex(get(name), root().numChildren() - 1);
+        for (const char* name : {"cuomc", "duimc"}) root().raiseToTop(get(name));
     }
 
 private:
