@@ -23,7 +23,7 @@ class Phrase:
 
 @dataclass(frozen=True)
 class Word(Phrase):
-    picture: str  # a Noto name, or "art/words/pagoda" for one of our own
+    picture: str  # a Noto name, or "/art/words/pagoda.svg" for one of our own
 
     def index_of(self, letter: str) -> int:
         """Which syllable shows the letter: the first with a tone that has it as its initial or as its whole final."""

@@ -40,7 +40,7 @@ _DRAWINGS = {
 }
 
 # Noto pictures that complete a drawing: name, x, y, size.
-_COMPANIONS = {"g": ("dove", 80, -92, 124), "zh": ("yarn", -56, 36, 84), "sh": ("lion", 18, -148, 104)}
+_COMPANIONS = {"g": ("dove", 80, -92, 124), "zh": ("yarn", -56, 36, 84), "sh": ("lion", 18, -134, 120)}
 
 
 def _drawing(letter):
@@ -65,4 +65,4 @@ def shape_icon(letter, x, y, size):
 
 def mouth(vowel, size):
     """A girl's face saying the vowel, or at rest for None; all are alike but for the mouth. Centred on its origin."""
-    return picture(f"art/mouths/{(vowel or 'rest').replace('ü', 'v')}", size)
+    return picture(f"/art/mouths/{(vowel or 'rest').replace('ü', 'v')}.svg", size)
