@@ -10,14 +10,13 @@ rt::Point middleOf(const rt::DisplayObject& object) {
     return rt::lerp({box.left, box.top}, {box.right, box.bottom}, 0.5);
 }
 
-// The number that follows `marker` in the path; 0 when there is none.
+}  // namespace
+
 int numberAfter(const std::string& path, const std::string& marker) {
     const size_t start = path.find(marker);
     if (start == std::string::npos) return 0;
     return rt::instanceNumber(path.substr(start, path.find('/', start + 1) - start));
 }
-
-}  // namespace
 
 CoursePlayer::CoursePlayer(const std::filesystem::path& contentDir)
     : Player(contentDir, allFamilies()), host_(dynamic_cast<ModuleHost*>(startRoot("start").script())) {

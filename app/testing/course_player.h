@@ -11,6 +11,9 @@
 
 namespace course {
 
+// The number that follows `marker` ("/jy") in a module's path; 0 when there is none.
+int numberAfter(const std::string& path, const std::string& marker);
+
 // Where the pointer calls of Player leave loads waiting, click() and drag() here see them through.
 class CoursePlayer : public testing_player::Player {
 public:

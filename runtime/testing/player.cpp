@@ -53,9 +53,9 @@ void Player::clickAt(double x, double y) {
     release();
 }
 
-rt::Point Player::pointOn(rt::DisplayObject& object) {
+std::optional<rt::Point> Player::findPointOn(rt::DisplayObject& object) {
     const rt::Rect box = object.boundsIn(nullptr);
-    if (box.empty()) throw std::runtime_error("'" + object.name() + "' has no size");
+    if (box.empty()) return std::nullopt;
     const auto onStage = rt::Rect::fromXYWH(0, 0, rt::Stage::kWidth, rt::Stage::kHeight);
     for (const int grid : {1, 3, 9, 33}) {
         for (int j = 0; j < grid; ++j) {
@@ -65,6 +65,11 @@ rt::Point Player::pointOn(rt::DisplayObject& object) {
             }
         }
     }
+    return std::nullopt;
+}
+
+rt::Point Player::pointOn(rt::DisplayObject& object) {
+    if (const auto point = findPointOn(object)) return *point;
     throw std::runtime_error("'" + object.name() + "' is not the topmost object anywhere");
 }
 

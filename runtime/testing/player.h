@@ -3,6 +3,7 @@
 // and pressed by calls, loads can be held half-way, and what played or was traced is on record.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
     void press();
     void release();
     void clickAt(double x, double y);
-    // A point where `object`, or something inside it, is what the pointer meets; throws when there is none.
+    // A point where `object`, or something inside it, is what the pointer meets; pointOn throws when there is none.
+    std::optional<rt::Point> findPointOn(rt::DisplayObject& object);
     rt::Point pointOn(rt::DisplayObject& object);
     void clickOn(rt::DisplayObject& object);
     void pressOn(rt::DisplayObject& object);

@@ -77,18 +77,18 @@ TEST_F(Preview, WhatCannotBeDoneIsAnsweredWithAnErrorAndChangesNothing) {
 }
 
 TEST_F(Preview, ADragBringsTheOriginToThePointWhereverThePieceWasGripped) {
-    HostedPage page(content.dir(), "page");
-    rt::DisplayObject& card = page.instance("card");
+    course::CoursePlayer page(content.dir(), "page");
+    rt::DisplayObject& card = page.get("card");
     card.listeners().add(rt::EventType::Press, [&](rt::Event&) { page.stage().pointer().startDrag(card); });
     card.listeners().add(rt::EventType::Release, [&](rt::Event&) { page.stage().pointer().stopDrag(); });
     page.drag(card, {640, 100});
-    page.move({0, 0});
+    page.moveTo({0, 0});
     EXPECT_NEAR(card.x(), 640, 1e-6);
     EXPECT_NEAR(card.y(), 100, 1e-6);
 }
 
 TEST_F(Preview, ASoundEndsWhenItsLengthHasPassed) {
-    HostedPage page(content.dir(), "page");
+    course::CoursePlayer page(content.dir(), "page");
     const auto channel = page.stage().mixer().playingChannels().at(0);
     const int frames = static_cast<int>(channel->sound().seconds * 24);
     page.step(frames - 1);

@@ -60,9 +60,9 @@ bool liesInAPile(Page& page, const Instance& piece, const Instances& controls) {
 
 void checkControls(Page& page, const std::string& when) {
     Instances controls;
-    collectControls(page.live().module(), controls);
+    collectControls(page.live().root(), controls);
     const long least = controls.size() > kCrowd ? kLeastSideInACrowd : kLeastSide;
-    const rt::Container& host = page.live().hostRoot();
+    const rt::Container& host = page.live().host().root();
 
     for (const Instance& control : controls) {
         const rt::Rect box = reachOf(control);
@@ -76,7 +76,7 @@ void checkControls(Page& page, const std::string& when) {
                         "touches the window buttons" + when);
         // One that code has switched off waits for its turn.
         if (control.object().mouseEnabled() && !liesInAPile(page, control, controls))
-            page.expect(page.live().reaches(control.object()), control, "is topmost nowhere" + when);
+            page.expect(page.reaches(control), control, "is topmost nowhere" + when);
     }
 }
 

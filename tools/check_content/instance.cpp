@@ -44,12 +44,6 @@ bool Instance::has(const std::string& path) const {
     return testing_player::findPath(*object_, path) != nullptr;
 }
 
-bool Instance::holds(const rt::DisplayObject& other) const {
-    for (const rt::DisplayObject* object = &other; object; object = object->parent())
-        if (object == object_.get()) return true;
-    return false;
-}
-
 bool Instance::shown() const {
     for (const rt::DisplayObject* object = object_.get(); object; object = object->parent())
         if (!shows(*object)) return false;

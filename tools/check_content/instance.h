@@ -23,7 +23,7 @@ public:
     Instance get(const std::string& path) const;
     bool has(const std::string& path) const;
     // Whether the other is this one or lies inside it.
-    bool holds(const rt::DisplayObject& other) const;
+    bool holds(const rt::DisplayObject& other) const { return object_->holds(other); }
 
     rt::Point origin() const { return object_->localToGlobal({}); }
     // The bounding box that course code tests: hidden parts count.

@@ -10,11 +10,11 @@ std::string Page::name() const {
 }
 
 int Page::lesson() const {
-    return preview::placeOf(path()).lesson;
+    return course::numberAfter(path(), "/lession");
 }
 
 int Page::game() const {
-    return preview::placeOf(path()).game;
+    return course::numberAfter(path(), "/jy");
 }
 
 void Page::error(const std::string& where, const std::string& what) {
@@ -25,13 +25,17 @@ void Page::expect(bool holds, const Instance& where, const std::string& otherwis
     if (!holds) error(where.path(), otherwise);
 }
 
-preview::HostedPage& Page::live() {
-    if (!live_) live_ = std::make_unique<preview::HostedPage>(contentDir_, path());
+course::CoursePlayer& Page::live() {
+    if (!live_) live_ = std::make_unique<course::CoursePlayer>(contentDir_, path());
     return *live_;
 }
 
 void Page::goTo(int frame) {
-    live().module().gotoAndStop(frame);
+    live().root().gotoAndStop(frame);
+}
+
+bool Page::reaches(const Instance& instance) {
+    return live().findPointOn(instance.object()).has_value();
 }
 
 Instances Page::numbered(const std::string& prefix, int first, int last) {

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "app/testing/course_player.h"
 #include "runtime/core/rows.h"
 #include "tools/check_content/instance.h"
 #include "tools/check_content/report.h"
-#include "tools/preview/hosted_page.h"
 
 namespace check {
 
@@ -37,19 +37,21 @@ public:
     void expect(bool holds, const Instance& where, const std::string& otherwise);
 
     // The built page. It opens at frame 1 when first asked for, and can be played through live().
-    preview::HostedPage& live();
+    course::CoursePlayer& live();
     // Stops the root on that frame, whose script runs.
     void goTo(int frame);
     // Forgets what was played: the next look finds the page newly opened.
     void reopen() { live_.reset(); }
 
-    Instance root() { return Instance(live().module()); }
+    Instance root() { return Instance(live().root()); }
     // A missing instance is reported, and ends the contract.
     Instance get(const std::string& path) { return root().get(path); }
     Instance get(const std::string& prefix, int number) { return get(prefix + std::to_string(number)); }
     Instances numbered(const std::string& prefix, int first, int last);
     // What would take a click at that point (the stage when nothing does).
     rt::DisplayObject& topmostAt(rt::Point point) { return *live().stage().targetAt(point); }
+    // Whether a click can reach the instance anywhere.
+    bool reaches(const Instance& instance);
 
     // Sound files that only code plays, and that are therefore in use although no timeline starts them.
     std::set<std::string>& soundsOfCode() { return soundsOfCode_; }
@@ -58,7 +60,7 @@ private:
     std::filesystem::path contentDir_;
     std::shared_ptr<const rt::ModuleDefinition> module_;
     Report& report_;
-    std::unique_ptr<preview::HostedPage> live_;
+    std::unique_ptr<course::CoursePlayer> live_;
     std::set<std::string> soundsOfCode_;
 };
 

@@ -15,22 +15,31 @@ constexpr int kOpeningFrames = 48;   // within which the task must begin
 constexpr int kAnswerFrames = 3;     // within which a pressed title must speak
 constexpr int kSettlingFrames = 24;  // for the clips of a resting page to finish coming in
 
-Strings speechWithin(Page& page, int frames) {
-    page.live().step(frames);
-    Strings speech = page.live().takeSounds();
-    std::erase_if(speech, [&page](const std::string& name) {
-        const auto sound = page.library().sound(name);
-        return !sound || !sound->speech;
-    });
+// The names of the speech started, leaving out the first `skipped` plays.
+Strings speechAfter(Page& page, std::size_t skipped) {
+    Strings speech;
+    for (const auto& plays = page.live().plays(); skipped < plays.size(); ++skipped)
+        if (const auto sound = page.library().sound(plays[skipped].name); sound && sound->speech)
+            speech.push_back(sound->name);
     return speech;
+}
+
+// What a page that plays in a loop says as it starts over; nothing for one that stops.
+Strings speechOfSecondRound(Page& page) {
+    const rt::Clip& root = page.live().root();
+    for (int left = root.totalFrames() - root.currentFrame(); left > 0 && root.isPlaying(); --left) page.live().step();
+    const std::size_t playsBefore = page.live().plays().size();
+    page.live().step(kOpeningFrames);
+    return speechAfter(page, playsBefore);
 }
 
 // What the title plate says when pressed; empty, and reported, when it says nothing.
 std::string pressTitle(Page& page, const std::string& when) {
     const Instance title = page.get("title");
-    page.live().takeSounds();
-    if (page.live().reaches(title.object())) page.live().click(title.object());
-    const Strings said = speechWithin(page, kAnswerFrames);
+    const std::size_t playsBefore = page.live().plays().size();
+    if (page.reaches(title)) page.live().click(title.object());
+    page.live().step(kAnswerFrames);
+    const Strings said = speechAfter(page, playsBefore);
     page.expect(!said.empty(), title, "says nothing when pressed" + when);
     return said.empty() ? "" : said.front();
 }
@@ -50,7 +59,7 @@ using CutTexts = std::set<std::tuple<std::string, double, double>>;
 
 CutTexts cutTexts(Page& page, render::TextPainter& painter) {
     CutTexts cut;
-    forEachShown(page.live().module(), [&](const rt::DisplayObject& object) {
+    forEachShown(page.live().root(), [&](const rt::DisplayObject& object) {
         const auto* field = dynamic_cast<const rt::TextField*>(&object);
         if (!field || liesWithin(field->boundsIn(nullptr), kStageBox)) return;
         const rt::Rect ink = field->concatenatedMatrix().apply(painter.measure(*field).ink);
@@ -66,7 +75,8 @@ bool startsAScene(const rt::Clip& root) {
 }  // namespace
 
 void checkTask(Page& page) {
-    const Strings opening = speechWithin(page, kOpeningFrames);
+    page.live().step(kOpeningFrames);
+    const Strings opening = speechAfter(page, 0);
     if (opening.empty()) page.error("", "says nothing as it opens");
     // The cover greets; it sets no task.
     if (page.family() == "face") return;
@@ -75,6 +85,8 @@ void checkTask(Page& page) {
     const auto times = std::ranges::count(opening, task);
     if (times != 1)
         page.error("title", "says " + task + ", which the page says " + std::to_string(times) + " times as it opens");
+    else if (std::ranges::count(speechOfSecondRound(page), task) > 0)
+        page.error("", "says its task again each time it starts over");
 }
 
 void checkTexts(Page& page, render::TextPainter& painter) {
@@ -88,7 +100,7 @@ void checkTexts(Page& page, render::TextPainter& painter) {
 }
 
 void checkFrames(Page& page, render::TextPainter& painter) {
-    rt::Clip& root = page.live().module();
+    rt::Clip& root = page.live().root();
     std::set<int> rested;
     CutTexts cutBefore;
     for (int frame = 1; frame <= root.totalFrames(); ++frame) {

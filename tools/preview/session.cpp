@@ -125,7 +125,7 @@ json Session::run(const std::string& command, Arguments& arguments) {
         if (frames < 0) throw std::runtime_error("cannot step backwards");
         page().step(frames);
     } else if (command == "move") {
-        page().move(last(arguments.point()));
+        page().moveTo(last(arguments.point()));
     } else if (command == "press") {
         arguments.end();
         page().press();
@@ -133,29 +133,38 @@ json Session::run(const std::string& command, Arguments& arguments) {
         arguments.end();
         page().release();
     } else if (command == "click") {
-        page().click(page().instance(arguments.rest("an instance name")));
+        page().click(page().get(arguments.rest("an instance name")));
     } else if (command == "drag") {
-        rt::DisplayObject& piece = page().instance(arguments.word("an instance name"));
+        rt::DisplayObject& piece = page().get(arguments.word("an instance name"));
         page().drag(piece, last(arguments.point()));
     } else if (command == "get") {
-        rt::Clip& module = page().module();
-        return describe(arguments.more() ? page().instance(arguments.rest("an instance name")) : module, module);
+        rt::Clip& module = page().root();
+        return describe(arguments.more() ? page().get(arguments.rest("an instance name")) : module, module);
     } else if (command == "sounds") {
         arguments.end();
-        return {{"sounds", page().takeSounds()}};
+        return {{"sounds", newSounds()}};
     } else if (command == "shot") {
         shoot(arguments.rest("a file name"));
     } else {
         throw std::runtime_error("unknown command '" + command + "'");
     }
+    page().settle();
     return {{"ok", true}};
 }
 
 void Session::open(const std::string& modulePath) {
-    auto opened = std::make_unique<HostedPage>(contentDir_, modulePath);
+    auto opened = std::make_unique<course::CoursePlayer>(contentDir_, modulePath);
     // Files may have been edited since the last page: nothing drawn for it is kept.
     renderer_ = std::make_unique<render::Renderer>();
     page_ = std::move(opened);
+    soundsTold_ = 0;
+}
+
+json Session::newSounds() {
+    json names = json::array();
+    for (const auto& plays = page().plays(); soundsTold_ < plays.size(); ++soundsTold_)
+        names.push_back(plays[soundsTold_].name);
+    return names;
 }
 
 void Session::shoot(const std::string& file) {
@@ -165,7 +174,7 @@ void Session::shoot(const std::string& file) {
         throw std::runtime_error("cannot write '" + file + "'");
 }
 
-HostedPage& Session::page() {
+course::CoursePlayer& Session::page() {
     if (!page_) throw std::runtime_error("no module is open");
     return *page_;
 }

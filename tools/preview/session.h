@@ -5,8 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "app/testing/course_player.h"
 #include "runtime/render/renderer.h"
-#include "tools/preview/hosted_page.h"
 
 namespace preview {
 
@@ -21,12 +21,14 @@ private:
     class Arguments;
     nlohmann::json run(const std::string& command, Arguments& arguments);
     void open(const std::string& modulePath);
+    nlohmann::json newSounds();
     void shoot(const std::string& file);
-    HostedPage& page();
+    course::CoursePlayer& page();
 
     std::filesystem::path contentDir_;
-    std::unique_ptr<HostedPage> page_;
+    std::unique_ptr<course::CoursePlayer> page_;
     std::unique_ptr<render::Renderer> renderer_;
+    std::size_t soundsTold_ = 0;
 };
 
 }  // namespace preview
