@@ -1,6 +1,7 @@
 """Mono sound as lists of floats from -1 to 1, and the programs that read and write it."""
 
 import array
+import itertools
 import math
 import operator
 import subprocess
@@ -44,7 +45,7 @@ def from_pcm(pcm):
 
 def decode(path, *effects):
     """The sound in `path`, through sox's `effects`."""
-    return from_pcm(run("sox", "-R", "-D", "-V1", path, *_RAW, "-", *effects))
+    return from_pcm(run("sox", "-R", "-D", "-V1", "--single-threaded", path, *_RAW, "-", *effects))
 
 
 def encode(pcm, path):
@@ -88,3 +89,26 @@ def faded(samples, fade_in, fade_out):
         for step in range(steps):
             result[end - step if end else step] *= 0.5 - 0.5 * math.cos(math.pi * step / steps)
     return result
+
+
+def mix(samples, start, added):
+    """Adds `added` into `samples` from the place `start`, making it longer if need be."""
+    samples += [0.0] * (start - len(samples))
+    shared = min(len(added), len(samples) - start)
+    samples[start:start + shared] = map(operator.add, samples[start:start + shared], added)
+    samples += added[shared:]
+
+
+def cross_faded(head, tail, seconds):
+    joined = faded(head, 0, seconds)
+    mix(joined, len(head) - count(seconds), faded(tail, seconds, 0))
+    return joined
+
+
+def high_passed(samples, hertz):
+    """Four one-pole filters in a row."""
+    keep = 1 / (1 + 2 * math.pi * hertz / RATE)
+    for _ in range(4):
+        steps = (b - a for a, b in itertools.pairwise([0, *samples]))
+        samples = list(itertools.accumulate(steps, lambda last, step: keep * last + (1 + keep) / 2 * step))
+    return samples

@@ -58,7 +58,7 @@ def _play(piece):
                                               (piece.bass, _HARP, 4 * piece.step, _BASS_STRENGTH)):
         for place, note in enumerate(notes.split()):
             if note != ".":
-                _mix(samples, audio.count(place * step), audio.scaled(_note(note, instrument), strength))
+                audio.mix(samples, audio.count(place * step), audio.scaled(_note(note, instrument), strength))
     return audio.scaled(samples, audio.gain(piece.peak_decibels) / audio.peak(samples))
 
 
@@ -69,11 +69,5 @@ def _note(name, instrument):
     samples = []
     for multiple, strength in instrument.partials:
         decay = -4 * math.sqrt(multiple) / length
-        _mix(samples, 0, [strength * math.exp(decay * i) * math.sin(turn * multiple * i) for i in range(length)])
+        audio.mix(samples, 0, [strength * math.exp(decay * i) * math.sin(turn * multiple * i) for i in range(length)])
     return audio.faded(samples, instrument.attack, instrument.ring / 4)
-
-
-def _mix(samples, start, added):
-    end = start + len(added)
-    samples += [0.0] * (end - len(samples))
-    samples[start:end] = [a + b for a, b in zip(samples[start:end], added)]

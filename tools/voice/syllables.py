@@ -3,6 +3,10 @@
 from typing import NamedTuple
 
 NEUTRAL = 5
+UNASPIRATED = ("b", "d", "g", "j", "zh", "z")
+ASPIRATED = ("p", "t", "k", "q", "ch", "c")
+HISSED = ("f", "h", "x", "sh", "s")
+HUMMED = ("m", "n", "l", "r")
 
 _HARD = "a e ai ao ou an en ang eng u ua uo uai ui uan un uang ong"
 _PALATAL = "i ia ie iao iu ian in iang ing v ve van vn iong"
@@ -49,6 +53,9 @@ class Syllable(NamedTuple):
 
     initial: str
     final: str
+
+    def __str__(self):
+        return self.initial + self.final
 
 
 def _spellings():

@@ -5,7 +5,7 @@ The recordings are fitted to this plan, never the other way round, so pages can 
 
 from typing import NamedTuple
 
-from .syllables import NEUTRAL, Syllable, VoiceError, parse
+from .syllables import ASPIRATED, HUMMED, NEUTRAL, UNASPIRATED, Syllable, VoiceError, parse
 
 PAUSE = "-"
 PAUSE_SECONDS = 0.25
@@ -19,9 +19,7 @@ _CONSONANT = {
     "p": 0.09, "t": 0.09, "k": 0.095, "q": 0.13, "ch": 0.12, "c": 0.12,
     "f": 0.1, "h": 0.09, "x": 0.13, "sh": 0.13, "s": 0.13,
 }
-_STOPS = ("b", "d", "g", "j", "zh", "z", "p", "t", "k", "q", "ch", "c")
 _CLOSURE = 0.04  # the silence before a stop inside a phrase
-_HUMMED = ("m", "n", "l", "r")
 _HUM = 0.04
 
 # Seconds of voice.
@@ -92,9 +90,9 @@ def _phrase(syllables):
         voice = (_ALONE if len(tones) == 1 else _ENDING if last else _INSIDE)[tone]
         beats.append(Beat(
             syllable, tone,
-            silence=_CLOSURE if place and syllable.initial in _STOPS else 0,
+            silence=_CLOSURE if place and syllable.initial in UNASPIRATED + ASPIRATED else 0,
             consonant=_CONSONANT.get(syllable.initial, 0),
-            voice=voice + (_HUM if syllable.initial in _HUMMED else 0),
+            voice=voice + (_HUM if syllable.initial in HUMMED else 0),
             melody=_melody(tones, place),
             ends_phrase=last))
     return _hurried(beats, LONGEST_WORD) if len(beats) == 2 else beats
