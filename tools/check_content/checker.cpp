@@ -40,7 +40,6 @@ Heading headingOf(const fs::path& file) {
 }
 
 bool wanted(const std::string& file, const Heading& heading, const Strings& filters) {
-    if (file == "curriculum.json") return false;
     return filters.empty() || std::ranges::any_of(filters, [&](const std::string& filter) {
                return filter == heading.family || file.find(filter) != std::string::npos;
            });

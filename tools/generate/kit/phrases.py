@@ -5,10 +5,10 @@ from dataclasses import dataclass
 from typing import NamedTuple
 
 from ..curriculum import LETTERS
-from .palette import FINAL, INITIAL, INK, SOFT_INK, WHOLE
+from .palette import FINAL, INITIAL, SOFT_INK, WHOLE
 from .pieces import group
 from .pinyin import INITIALS, NEUTRAL, Syllable, syllable, syllables, unmark
-from .text import text, text_width
+from .text import text
 
 _PAUSE = "-"
 # Kai centres its punctuation, which is not how school books print it.
@@ -109,7 +109,7 @@ def _column(part, size):
     if isinstance(part, Spelling):
         letters = text(part.runs, round(size * 1.35), bold=True).at(0, size * 0.66)
         return letters.width + size * 0.36, [letters]
-    return text_width(part, size) * 1.2, [text(part, size, INK).at(0, size * 0.8)] if part else []
+    return (size * 0.6, [text(part, size).at(-size * 0.06, size * 0.8)]) if part else (0, [])
 
 
 def caption(said, size=40, fit=None):

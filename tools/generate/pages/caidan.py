@@ -1,0 +1,76 @@
+"""The activity menus: the lesson's letter on the grid with its picture, above the five activities."""
+
+from ..curriculum import LETTERS, MENU_LESSONS
+from ..kit.buttons import back_button
+from ..kit.cards import as_button, as_item, card, panel
+from ..kit.figures import guide
+from ..kit.frame import BACK_SPOT, title
+from ..kit.layout import Box, row
+from ..kit.letters import Writing, grid
+from ..kit.module import lesson_path, module
+from ..kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, lighten
+from ..kit.phrases import caption, phrase
+from ..kit.pieces import group, picture, shape
+from ..kit.scenery import scenery
+from ..kit.shape_pictures import shape_icon
+from ..kit.shapes import circle
+
+_BOARD = Box(170, 128, 1110, 448)
+_SHELF = Box(160, 470, 1120, 696)
+_ACTIVITIES = (
+    (phrase("动画", "dong4 hua4"), "television", ORANGE),
+    (phrase("选一选", "xuan3 yi5 xuan3"), "backhand-index-pointing-up-light-skin-tone", GREEN),
+    (phrase("游戏", "you2 xi4"), "video-game", PINK),
+    (phrase("写一写", "xie3 yi5 xie3"), "pencil", BLUE),
+    (phrase("拼一拼", "pin1 yi5 pin1"), "puzzle-piece", PURPLE),
+)
+
+
+def _activity(name, icon, colour):
+    badge = [shape(circle(0, -40, 60, lighten(colour, 0.75))), picture(icon, 90).at(0, -40)]
+    return as_item(card(176, 220, badge, caption(name, 34, fit=156).at(0, 63), edge=lighten(colour, 0.25)))
+
+
+def _on_grid(pinyin, said, width, space):
+    """A speaking stretch of the grid with that written on it, centred."""
+    face = group(grid(-width / 2, space / 2, width, space), Writing(pinyin, 0, space / 2, space).model())
+    return as_button(face.sized(width, 3 * space).saying(said), halo=False)
+
+
+def _shown(lesson):
+    """Side by side: pictures and the stretches of grid that belong to them."""
+    for letter in lesson.letters:
+        name = LETTERS[letter].name
+        size, width, space = (300, 360, 94) if len(lesson.letters) == 1 else (156, 146, 84)
+        yield as_button(group(shape_icon(letter, 0, 0, 0.9 * size)).sized(size, size).saying(name), halo=False)
+        if lesson.kind == "tones":
+            yield from (_on_grid(toned.text, toned, 150, space) for toned in name.four_tones)
+        else:
+            yield _on_grid(letter, name, width, space)
+
+
+def _task(lesson):
+    if lesson.kind == "tones":
+        return phrase("我们来学{}的四声", "wo3 men5 lai2 xue2 de5 si4 sheng1", *lesson.letters)
+    return phrase("我们来学" + "{}" * len(lesson.letters), "wo3 men5 lai2 xue2", *lesson.letters)
+
+
+def _board(lesson):
+    shown = row(_shown(lesson), _BOARD, gap=0)
+    width = min(_BOARD.width, shown[-1].x + shown[-1].width / 2 - shown[0].x + shown[0].width / 2 + 80)
+    return [panel(width, _BOARD.height, edge=lighten(lesson.unit.colour, 0.4)).at(_BOARD.centre), shown]
+
+
+def modules():
+    activities = row((_activity(*each).named(f"a{n}") for n, each in enumerate(_ACTIVITIES, 1)), _SHELF)
+    for lesson in MENU_LESSONS:
+        yield module(
+            lesson_path(lesson.number, "caidan"),
+            "caidan",
+            scenery(lesson.unit),
+            group(back_button(hand=False)).named("_back").at(BACK_SPOT),
+            title(_task(lesson)),
+            guide(),
+            _board(lesson),
+            activities,
+        )
