@@ -37,7 +37,7 @@ TEST_F(RealContent, TheCoverLeadsToTheListAndTheWindowButtonsStayOnTop) {
     EXPECT_EQ(start.kind(), rt::ObjectKind::Clip);
     expectClickable(p.player, start, 64);
     p.player.moveTo(p.player.pointOn(start).x, p.player.pointOn(start).y);
-    EXPECT_EQ(p.player.stage().pointer().cursor(), rt::CursorShape::Hand);
+    EXPECT_EQ(p.player.stage().pointer().cursor(), rt::CursorShape::Arrow);
     const int indicator = p.hostRoot->childIndex(p.hostRoot->child("loaderMc"));
     for (const char* button : {"_normal", "_full", "_exit"}) {
         EXPECT_GT(p.hostRoot->childIndex(p.hostRoot->child(button)), indicator) << button;

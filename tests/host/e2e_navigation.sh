@@ -109,32 +109,30 @@ wait_state() {
 }
 
 # Colours at fixed stage points that tell the screens apart.
-COVER_SKY="#8bcef4"       # cover, (900, 110): sky
-LIST_BAND="#ffd98a"       # lesson list, (300, 60): title band
-LIST_TILE13="#f39a1e"     # lesson list, (716, 318): lesson 13's tile
-MENU_CARD="#ffffff"       # activity menu, (450, 150): the letters' card
+COVER_START="#f6941a"     # cover, (580, 596): the start button
+LIST_REVIEW="#43a047"     # lesson list, (672, 150): lesson 5's tile
+MENU_CARD="#ffffff"       # activity menu, (200, 600): the first activity's card
 GAME="#2a9d8f"            # fixture jy1, (640, 600)
 
 # --- the run ---------------------------------------------------------------------
 wait_state full
-wait_colour 900 110 "$COVER_SKY" "cover"
+wait_colour 580 596 "$COVER_START" "cover"
 shot 1-cover
 
 click 640 570                                   # face: _menu
-wait_colour 300 60 "$LIST_BAND" "lesson list"
-wait_colour 716 318 "$LIST_TILE13" "lesson 13's button"
+wait_colour 672 150 "$LIST_REVIEW" "lesson list"
 shot 2-lesson-list
 
-click 716 280                                   # menu: a13
-wait_colour 450 150 "$MENU_CARD" "lesson 13's activity menu"
+click 586 296                                   # menu: a13
+wait_colour 200 600 "$MENU_CARD" "lesson 13's activity menu"
 sleep 0.5
 shot 3-activity-menu
 
 click 60 56                                     # caidan: _back
-wait_colour 300 60 "$LIST_BAND" "lesson list again"
+wait_colour 672 150 "$LIST_REVIEW" "lesson list again"
 shot 4-lesson-list-again
 
-click 716 160                                   # menu: a5, a game-chain lesson
+click 626 177                                   # menu: a5, a game-chain lesson
 if [ -n "${FIXTURE_GAME:-}" ]; then
     wait_colour 640 600 "$GAME" "lesson 5's first game"
 else

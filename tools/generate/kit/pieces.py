@@ -148,10 +148,10 @@ def art(name, width=STAGE_WIDTH, height=STAGE_HEIGHT):
 def picture(what, size):
     """A square picture centred on its origin.
 
-    `what` is a Noto name, "art/NAME" for one of our own, or anything with such a `picture` (a word).
+    `what` is a Noto name, a reference such as "/art/words/pagoda.svg", or anything with a `picture` (a word).
     """
     name = getattr(what, "picture", what)
-    file = f"/{name}.svg" if name.startswith("art/") else f"/pictures/{name}.svg"
+    file = name if name.startswith("/") else f"/pictures/{name}.svg"
     return group(_svg(file, size, size).at(-size / 2, -size / 2)).sized(size, size)
 
 
