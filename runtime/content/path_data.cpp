@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
+
+#include "runtime/content/reader_limits.h"
 
 namespace content {
 namespace {
@@ -26,13 +28,10 @@ public:
     char command() { return s_[i_++]; }
     bool number(double& v) {
         skip();
-        if (i_ >= s_.size()) return false;
-        const char* start = s_.c_str() + i_;
-        char* end = nullptr;
-        v = std::strtod(start, &end);
-        if (end == start) return false;
-        i_ += static_cast<size_t>(end - start);
-        return true;
+        if (i_ < s_.size() && s_[i_] == '+') ++i_;
+        const auto [end, error] = std::from_chars(s_.data() + i_, s_.data() + s_.size(), v);
+        i_ = static_cast<size_t>(end - s_.data());
+        return error == std::errc{} && std::abs(v) <= limit::kCoordinate;
     }
     size_t pos() const { return i_; }
 
@@ -42,6 +41,10 @@ private:
 };
 
 }  // namespace
+
+std::string tooManySegments() {
+    return "more than " + std::to_string(limit::kSegmentsPerFile) + " path segments in the file";
+}
 
 bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std::string& error) {
     Scanner sc(d);
@@ -53,6 +56,9 @@ bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std:
             cmd = sc.command();
         else if (cmd == 0) {
             error = "path data must start with a command";
+            return false;
+        } else if (prev == 'Z') {
+            error = "expected a command after 'Z' at " + std::to_string(sc.pos());
             return false;
         }
         const bool rel = std::islower(static_cast<unsigned char>(cmd));
@@ -138,6 +144,11 @@ bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std:
             default: error = "unsupported path command '" + std::string(1, cmd) + "'"; return false;
         }
         prev = up;
+        if (std::max(std::abs(cur.x), std::abs(cur.y)) > limit::kCoordinate) return bad();
+        if (out.size() > limit::kSegmentsPerFile) {
+            error = tooManySegments();
+            return false;
+        }
     }
     if (out.empty()) {
         error = "empty path data";
@@ -157,7 +168,7 @@ void ellipse(std::vector<rt::PathCommand>& out, double cx, double cy, double rx,
 }
 
 void roundedRect(std::vector<rt::PathCommand>& out, double x, double y, double w, double h, double r) {
-    r = std::clamp(r, 0.0, std::min(w, h) / 2);
+    r = std::min({r, w / 2, h / 2});
     if (r <= 0) {
         out.push_back({Op::Move, {{x, y}, {}, {}}});
         out.push_back({Op::Line, {{x + w, y}, {}, {}}});

@@ -9,6 +9,7 @@
 namespace content {
 
 bool parsePathData(const std::string& d, std::vector<rt::PathCommand>& out, std::string& error);
+std::string tooManySegments();
 void roundedRect(std::vector<rt::PathCommand>& out, double x, double y, double w, double h, double r);
 void ellipse(std::vector<rt::PathCommand>& out, double cx, double cy, double rx, double ry);
 

@@ -6,19 +6,22 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/content/file_bytes.h"
+#include "runtime/content/reader_limits.h"
+#include "runtime/content/svg_check.h"
+
 namespace content {
 namespace {
 constexpr double kMaskMaxSide = 256;
 }
 
 SvgPicture::SvgPicture(const std::string& file) : file_(file) {
-    GError* err = nullptr;
-    handle_ = rsvg_handle_new_from_file(file.c_str(), &err);
-    if (!handle_) {
-        std::string why = err ? err->message : "unreadable SVG";
-        if (err) g_error_free(err);
-        throw std::runtime_error(why);
-    }
+    const std::string svg = fileBytes(file, limit::kSvgBytes);
+    checkSvg(svg);
+    // From memory: a picture without a place of its own cannot refer to other files.
+    g_autoptr(GError) error = nullptr;
+    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (!handle_) throw std::runtime_error(error ? error->message : "unreadable SVG");
     gdouble w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &w, &h)) {
         RsvgRectangle ink{}, logical{};
@@ -26,9 +29,9 @@ SvgPicture::SvgPicture(const std::string& file) : file_(file) {
         w = logical.width;
         h = logical.height;
     }
-    if (!(w > 0 && h > 0)) {
+    if (!(w > 0 && h > 0 && w <= limit::kCoordinate && h <= limit::kCoordinate)) {
         g_object_unref(handle_);
-        throw std::runtime_error("SVG has no size (give it width and height or a viewBox)");
+        throw std::runtime_error("SVG has no usable size (give it width and height or a viewBox)");
     }
     width_ = w;
     height_ = h;

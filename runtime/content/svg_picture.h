@@ -14,7 +14,7 @@ namespace content {
 
 class SvgPicture : public rt::PictureAsset {
 public:
-    // Throws std::runtime_error with librsvg's reason when the file is bad.
+    // Throws std::runtime_error with the reason when the file is bad.
     explicit SvgPicture(const std::string& file);
     ~SvgPicture() override;
 

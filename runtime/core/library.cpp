@@ -15,24 +15,28 @@ void applyItem(DisplayObject& obj, const PlacedItem& item) {
 
 }  // namespace
 
-const SymbolDef* Library::symbol(const std::string& name) const {
-    if (auto it = symbols_.find(name); it != symbols_.end()) return it->second.get();
-    for (const auto& lib : imports_)
-        if (const SymbolDef* s = lib->symbol(name)) return s;
-    return nullptr;
+void Library::addImport(const std::shared_ptr<const Library>& lib) {
+    if (std::ranges::find(imports_, lib) != imports_.end()) return;
+    imports_.push_back(lib);
+    for (const auto& inner : lib->imports_) addImport(inner);
 }
 
 const Library* Library::definerOf(const std::string& symbolName) const {
     if (symbols_.contains(symbolName)) return this;
     for (const auto& lib : imports_)
-        if (const Library* definer = lib->definerOf(symbolName)) return definer;
+        if (lib->symbols_.contains(symbolName)) return lib.get();
     return nullptr;
+}
+
+const SymbolDef* Library::symbol(const std::string& name) const {
+    const Library* definer = definerOf(name);
+    return definer ? definer->symbols_.at(name).get() : nullptr;
 }
 
 std::shared_ptr<const SoundAsset> Library::sound(const std::string& name) const {
     if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
     for (const auto& lib : imports_)
-        if (auto s = lib->sound(name)) return s;
+        if (auto it = lib->sounds_.find(name); it != lib->sounds_.end()) return it->second;
     return nullptr;
 }
 
@@ -45,13 +49,9 @@ ObjectPtr Library::instantiate(const PlacedItem& item) const {
 ObjectPtr Library::instantiate(const std::string& symbolName) const {
     // An imported symbol is built by the library that defines it, so that the
     // names inside it mean what they mean there, not what the importer calls so.
-    auto own = symbols_.find(symbolName);
-    if (own == symbols_.end()) {
-        for (const auto& lib : imports_)
-            if (lib->symbol(symbolName)) return lib->instantiate(symbolName);
-        return nullptr;
-    }
-    const SymbolDef* def = own->second.get();
+    const Library* definer = definerOf(symbolName);
+    if (definer != this) return definer ? definer->instantiate(symbolName) : nullptr;
+    const SymbolDef* def = symbol(symbolName);
     ObjectPtr obj;
     switch (def->kind) {
         case SymbolKind::Clip: {

@@ -52,7 +52,9 @@ class Library : public std::enable_shared_from_this<Library> {
 public:
     void addSymbol(std::shared_ptr<const SymbolDef> s) { symbols_[s->name] = std::move(s); }
     void addSound(std::shared_ptr<const SoundAsset> s) { sounds_[s->name] = std::move(s); }
-    void addImport(std::shared_ptr<const Library> lib) { imports_.push_back(std::move(lib)); }
+    // Also imports what `lib` imports.
+    void addImport(const std::shared_ptr<const Library>& lib);
+    size_t importCount() const { return imports_.size(); }
 
     const SymbolDef* symbol(const std::string& name) const;
     // This library or the import that defines the symbol, and so gives the names inside it their meaning.
@@ -69,7 +71,7 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
     std::unordered_map<std::string, std::shared_ptr<const SoundAsset>> sounds_;
-    std::vector<std::shared_ptr<const Library>> imports_;
+    std::vector<std::shared_ptr<const Library>> imports_;  // direct or not, each once, in the order of lookup
 };
 
 // One loadable module as read from its file.
