@@ -28,7 +28,7 @@ TEST(ModuleReaderTest, BadFilesGiveErrorsThatSayWhereAndWhat) {
         {"bad/bad_colour", "bad/bad_colour.json: /symbols/Star/shape/0/fill: expected a colour"},
         {"bad/broken_picture", "bad/broken_picture.json: /symbols/Pic/picture: bad picture"},
         {"bad/self_holding", "contains itself"},
-        {"bad/import_loop", "bad/loop_a.json: /imports: the library imports itself"},
+        {"bad/import_loop", "bad/loop_b.json: /imports/0: the library imports itself"},
         {"no-such-module", "no module at \"no-such-module\""},
         {"../etc/passwd", "not a module path"},
         {"/etc/passwd", "not a module path"},
