@@ -46,7 +46,7 @@ int runCourse() {
     platform::SdlAudio audio;
     rt::Mixer mixer(audio);
     content::ModuleReader reader{content::ContentRoot(contentDir)};
-    content::FileModuleSource modules(reader, [] { platform::wakeForModuleRead(); });
+    content::FileModuleSource modules(reader, platform::postModuleRead);
     const rt::FamilyTable families = course::allFamilies();
     const auto stage = std::make_shared<rt::Stage>(mixer, modules, families,
                                                    [](const std::string& line) { std::cout << line << std::endl; });

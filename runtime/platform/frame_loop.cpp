@@ -50,13 +50,13 @@ void FrameLoop::gather(const SDL_Event& event, rt::Turn& turn) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                point(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x, event.button.y);
+                point(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, event.button.x, event.button.y);
             break;
         case SDL_WINDOWEVENT: windowChanged_ = true; break;
         case SDL_QUIT: quit_ = true; break;
-        default:
-            if (event.type == soundEndedEvent()) turn.endedVoices.push_back(event.user.code);
-            if (event.type == moduleReadEvent()) turn.loadsFinished = true;
+        case kSoundEndedEvent: turn.endedVoices.push_back(event.user.code); break;
+        case kModuleReadEvent: turn.loadsFinished = true; break;
+        default: break;
     }
 }
 

@@ -1,26 +1,23 @@
 #include "runtime/platform/sdl_events.h"
 
-#include <SDL.h>
-
 namespace platform {
 namespace {
-uint32_t firstEvent() {
-    static const uint32_t first = SDL_RegisterEvents(2);
-    return first;
+
+void post(Uint32 type, int code) {
+    SDL_Event event{};
+    event.type = type;
+    event.user.code = code;
+    SDL_PushEvent(&event);
 }
+
 }  // namespace
 
-uint32_t moduleReadEvent() {
-    return firstEvent();
-}
-uint32_t soundEndedEvent() {
-    return firstEvent() + 1;
+void postModuleRead() {
+    post(kModuleReadEvent, 0);
 }
 
-void wakeForModuleRead() {
-    SDL_Event e{};
-    e.type = moduleReadEvent();
-    SDL_PushEvent(&e);
+void postSoundEnded(int voice) {
+    post(kSoundEndedEvent, voice);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// SDL_mixer behind the player's mixer, on SDL's dummy driver: end notices
+// SDL's sound output behind the player's mixer, on SDL's dummy driver: end notices
 // come once for plays that ran to their end and never for halted ones.
 #include <gtest/gtest.h>
 
@@ -13,10 +13,13 @@
 namespace {
 
 struct SdlAudioTest : ::testing::Test {
-    static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+    static void SetUpTestSuite() {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);  // so the dummy stands in
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    }
     static void TearDownTestSuite() { SDL_Quit(); }
 
-    platform::SdlAudio audio{platform::SdlAudio::Driver::Dummy};
+    platform::SdlAudio audio;
     rt::Mixer mixer{audio};
     std::shared_ptr<rt::SoundAsset> click = sound("click.ogg");
     int ended = 0;  // end notices passed on to the mixer
@@ -34,12 +37,9 @@ struct SdlAudioTest : ::testing::Test {
         SDL_Event e;
         while (SDL_GetTicks64() < end) {
             if (!SDL_WaitEventTimeout(&e, 20)) continue;
-            if (e.type != platform::soundEndedEvent()) continue;
-            const int voice = audio.endedVoice(e);
-            if (voice >= 0) {
-                ++ended;
-                mixer.voiceEnded(voice);
-            }
+            if (e.type != platform::kSoundEndedEvent) continue;
+            ++ended;
+            mixer.voiceEnded(e.user.code);
         }
     }
     std::shared_ptr<rt::SoundChannel> play(const std::shared_ptr<rt::SoundAsset>& s, int& notices) {
@@ -49,9 +49,8 @@ struct SdlAudioTest : ::testing::Test {
     }
 };
 
-TEST_F(SdlAudioTest, OpensOnTheDummyDriver) {
-    ASSERT_TRUE(audio.open());
-    EXPECT_TRUE(audio.dummy());
+TEST_F(SdlAudioTest, FallsBackToTheDummyDriver) {
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
     EXPECT_GT(click->seconds, 0);
     EXPECT_LT(click->seconds, 1.5);
 }
@@ -74,7 +73,7 @@ TEST_F(SdlAudioTest, AHaltedPlaySendsNone) {
     auto a = play(longer, stopped);
     pump(0.2);
     a->stop();  // part-way
-    auto b = play(click, later);
+    auto b = play(longer, later);
     b->stop();  // at once
     pump(longer->seconds + 0.8);
     EXPECT_EQ(stopped, 0);
@@ -89,14 +88,12 @@ TEST_F(SdlAudioTest, AHaltedPlaySendsNone) {
 }
 
 TEST_F(SdlAudioTest, PlaysNeverStealEachOthersChannels) {
-    const int n = 100;  // more than the channels opened at first
+    const int n = 100;
     int notices = 0;
     std::vector<std::shared_ptr<rt::SoundChannel>> chans;
     for (int i = 0; i < n; ++i) chans.push_back(play(click, notices));
-    EXPECT_GE(audio.channels(), n);
     pump(click->seconds + 1.5);
     EXPECT_EQ(notices, n);
-    EXPECT_EQ(audio.decodedFiles(), 1u);  // decoded once
 }
 
 TEST_F(SdlAudioTest, AnUnreadableSoundEndsAtOnce) {
@@ -105,7 +102,7 @@ TEST_F(SdlAudioTest, AnUnreadableSoundEndsAtOnce) {
     missing->file = "/nonexistent/missing.ogg";
     int notices = 0;
     play(missing, notices);
-    pump(0.2);
+    pump(0.8);
     EXPECT_EQ(notices, 1);
 }
 

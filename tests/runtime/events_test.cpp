@@ -127,4 +127,59 @@ TEST_F(EventsTest, DrawnLinesTakePointerInputWithinTheirWidth) {
     EXPECT_FALSE(layer->currentLineStyle());
 }
 
+TEST_F(EventsTest, AnObjectWithoutAreaTakesNoClicksAndLetsNothingThroughAsAMask) {
+    for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, {0.0, 1.0}, {1.0, 0.0}}) {
+        for (const char* name : {"btn", "clear", "maskShape"}) root->child(name).setScale(sx, sy);
+        EXPECT_EQ(at(10, 25)->name(), "under");
+        for (const rt::Point p : {rt::Point{500, 100}, {710, 310}, {930, 310}}) {
+            EXPECT_EQ(at(p.x, p.y), &player.stage()) << p.x;
+            EXPECT_FALSE(root->hitTestPoint(p)) << p.x;
+        }
+    }
+}
+
+TEST_F(EventsTest, AStillClickSendsNoMove) {
+    player.moveTo(10, 25);
+    int moves = 0;
+    root->listeners().add(rt::EventType::Move, [&](rt::Event&) { ++moves; });
+    player.clickAt(10, 25);
+    EXPECT_EQ(moves, 0);
+    player.moveTo(11, 25);
+    EXPECT_EQ(moves, 1);
+}
+
+TEST_F(EventsTest, BeyondTheStageThePointerIsHeldAtItsEdge) {
+    auto& piece = root->child("under");
+    rt::Pointer& pointer = player.stage().pointer();
+    piece.listeners().add(rt::EventType::Press, [&](rt::Event&) { pointer.startDrag(piece); });
+    piece.listeners().add(rt::EventType::Release, [&](rt::Event&) { pointer.stopDrag(); });
+    for (const rt::Point outside : {rt::Point{1500, 100}, {600, 900}, {-80, -80}}) {
+        player.dragTo(piece, outside.x, outside.y);
+        EXPECT_EQ(pointer.dragged(), nullptr) << "the release was lost at " << outside.x;
+        EXPECT_NO_THROW(player.pointOn(piece)) << "dropped out of reach at " << outside.x;
+    }
+    auto& waiting = root->child("btn");
+    waiting.setPosition(1280, 100);
+    waiting.listeners().add(rt::EventType::Click, [](rt::Event&) { ADD_FAILURE() << "clicked off the stage"; });
+    player.clickAt(1300, 120);
+}
+
+TEST_F(EventsTest, HoverAndCursorFollowTheTreeUnderAStillPointer) {
+    auto& btn = root->child<rt::Button>("btn");
+    const rt::Pointer& pointer = player.stage().pointer();
+    player.moveTo(520, 120);
+    for (const bool live : {false, true}) {
+        btn.setMouseEnabled(live);
+        player.step();
+        EXPECT_EQ(btn.state(), live ? rt::ButtonState::Over : rt::ButtonState::Up);
+        EXPECT_EQ(pointer.cursor(), live ? rt::CursorShape::Hand : rt::CursorShape::Arrow);
+    }
+    player.moveTo(120, 120);
+    auto& appeared = player.startRoot("talking").child<rt::Clip>("item").child<rt::Button>("voice");
+    player.step();
+    player.moveTo(121, 120);
+    EXPECT_EQ(appeared.state(), rt::ButtonState::Over);
+    EXPECT_TRUE(player.plays().empty()) << "it would cut short what the page says on opening";
+}
+
 }  // namespace

@@ -99,4 +99,46 @@ TEST_F(LoaderTest, UnloadStopsTimelinesAndSoundsEndsTicksAndDropsStageListeners)
     EXPECT_EQ(otherPresses, 2);  // what others put on the stage stays
 }
 
+TEST_F(LoaderTest, AModuleThatUnloadsItselfLivesUntilItsCodeHasReturnedAndRunsNoMore) {
+    using probe::ProbeScript;
+    const auto listenOn = [](ProbeScript& s, auto& target, rt::EventType type) {
+        s.on(target, type, &ProbeScript::firstF);
+    };
+    const std::pair<const char*, ProbeScript::Hook> ways[] = {
+        {"stage listener",
+         [&](ProbeScript& s) {
+             listenOn(s, s.stage(), rt::EventType::Press);
+             s.on(s.stage(), rt::EventType::Press, &ProbeScript::secondF);
+         }},
+        {"nested script", [](ProbeScript& s) { s.onFrame("ren", 2, [&s](rt::Clip&) { s.firstF(); }); }},
+        {"nested frame 1",
+         [](ProbeScript& s) {
+             s.onFrame("ren", 1, [&s](rt::Clip&) { s.firstF(); });
+             s.onFrame(1, [&s] { s.secondF(); });
+         }},
+        {"sound notice", [&](ProbeScript& s) { listenOn(s, *s.playSound("beep"), rt::EventType::SoundEnd); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        std::weak_ptr<rt::DisplayObject> module;
+        bool aliveAfterUnload = false;
+        onAttach = [&](ProbeScript& s) {
+            module = s.root().weak_from_this();
+            s.first = [&] {
+                slot->unloadAndStop();
+                aliveAfterUnload = !module.expired();
+            };
+            s.second = [] { ADD_FAILURE() << "ran after the unloading"; };
+            way.second(s);
+        };
+        slot->load({"changing"});
+        player.settle();
+        player.clickAt(900, 600);
+        player.step();
+        player.finishSounds();
+        EXPECT_TRUE(aliveAfterUnload);
+        EXPECT_TRUE(module.expired());
+    }
+}
+
 }  // namespace

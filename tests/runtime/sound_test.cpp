@@ -46,4 +46,12 @@ TEST_F(SoundTest, StopAllStopsFrameSoundsTooAndSendsNoNotice) {
     EXPECT_EQ(player.soundsStarted(), (std::vector<std::string>{"beep", "beep"}));
 }
 
+TEST_F(SoundTest, HeadlessAPlayEndsWhenItsLengthHasPassed) {
+    const auto channel = player.mixer().play(std::make_shared<rt::SoundAsset>(rt::SoundAsset{"", "", 0.51}), script);
+    player.step(12);
+    EXPECT_TRUE(channel->playing());
+    player.step();
+    EXPECT_FALSE(channel->playing());
+}
+
 }  // namespace

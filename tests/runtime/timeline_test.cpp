@@ -176,4 +176,19 @@ TEST_F(TimelineTest, OnlyWhatIsShownAndChangesAsksForARedraw) {
     EXPECT_EQ(player.redraws(), stopped);
 }
 
+TEST_F(TimelineTest, LaterKeyframesSetVisibilityAndPointerInputUntilCodeDoes) {
+    rt::Clip& root = load("changing");
+    rt::DisplayObject& box = root.child("box");
+    for (const int frame : {2, 3, 1}) {
+        root.gotoAndStop(frame);
+        EXPECT_EQ(box.visible(), frame != 2) << frame;
+        EXPECT_EQ(box.mouseEnabled(), frame != 3) << frame;
+    }
+    box.setVisible(false);
+    box.setMouseEnabled(true);
+    root.gotoAndStop(3);
+    EXPECT_FALSE(box.visible());
+    EXPECT_TRUE(box.mouseEnabled());
+}
+
 }  // namespace
