@@ -12,7 +12,8 @@ GUIDE_SPOT = (82, 700)
 def guide(size=170):
     """The goose, facing right, standing on her origin, which is in the bottom left corner until she is placed."""
     goose = picture("goose", size).mirrored().at(0, -0.47 * size)
-    return group(shape(ellipse(0, -0.01 * size, 0.26 * size, 0.04 * size, "#00000018")), goose).at(GUIDE_SPOT)
+    shadow = shape(ellipse(0, -0.01 * size, 0.26 * size, 0.04 * size, "#00000018"))
+    return group(shadow, goose).symbol(f"Guide{size}").at(GUIDE_SPOT)
 
 
 def talking_guide(said, size=170):

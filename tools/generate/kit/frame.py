@@ -12,6 +12,7 @@ from .timeline import cue, during
 
 BACK_SPOT = (62, 60)
 BAR = Box(240, 622, 1040, 708)
+SPEAKER_BADGE = buttons.disc(TEAL, buttons.SPEAKER_ICON, 31).symbol("SpeakerBadge")
 
 _TITLE_SPOT = (STAGE_WIDTH / 2, 60)
 _TITLE_HEIGHT = 98
@@ -22,7 +23,7 @@ def title_plate(task):
     """The button `title`, which shows a phrase and says it when pressed."""
     words = caption(task, 40, fit=_TITLE_ROOM)
     width = max(300, round(words.width) + 130)
-    speaker = buttons.disc(TEAL, buttons.SPEAKER_ICON, 31).at(49 - width / 2, -1)
+    speaker = SPEAKER_BADGE.at(49 - width / 2, -1)
     face = card(width, _TITLE_HEIGHT, speaker, words.at(35, 0), edge=WHITE).saying(task)
     return as_button(face).named("title").at(_TITLE_SPOT)
 

@@ -1,34 +1,21 @@
 """The activity menus: the lesson's letter on the grid with its picture, above the five activities."""
 
 from ..curriculum import LETTERS, MENU_LESSONS
-from ..kit.buttons import back_button
-from ..kit.cards import as_button, as_item, card, panel
+from ..kit.activity_menu import ACTIVITIES, BACK_CLIP
+from ..kit.cards import as_button, panel
 from ..kit.figures import guide
 from ..kit.frame import BACK_SPOT, title
 from ..kit.layout import Box, row
 from ..kit.letters import Writing, grid
 from ..kit.module import lesson_path, module
-from ..kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, lighten
-from ..kit.phrases import caption, phrase
-from ..kit.pieces import group, picture, shape
+from ..kit.palette import lighten
+from ..kit.phrases import phrase
+from ..kit.pieces import group
 from ..kit.scenery import scenery
 from ..kit.shape_pictures import shape_icon
-from ..kit.shapes import circle
 
 _BOARD = Box(170, 128, 1110, 448)
 _SHELF = Box(160, 470, 1120, 696)
-_ACTIVITIES = (
-    (phrase("动画", "dong4 hua4"), "television", ORANGE),
-    (phrase("选一选", "xuan3 yi5 xuan3"), "backhand-index-pointing-up-light-skin-tone", GREEN),
-    (phrase("游戏", "you2 xi4"), "video-game", PINK),
-    (phrase("写一写", "xie3 yi5 xie3"), "pencil", BLUE),
-    (phrase("拼一拼", "pin1 yi5 pin1"), "puzzle-piece", PURPLE),
-)
-
-
-def _activity(name, icon, colour):
-    badge = [shape(circle(0, -40, 60, lighten(colour, 0.75))), picture(icon, 90).at(0, -40)]
-    return as_item(card(176, 220, badge, caption(name, 34, fit=156).at(0, 63), edge=lighten(colour, 0.25)))
 
 
 def _on_grid(pinyin, said, width, space):
@@ -62,15 +49,14 @@ def _board(lesson):
 
 
 def modules():
-    activities = row((_activity(*each).named(f"a{n}") for n, each in enumerate(_ACTIVITIES, 1)), _SHELF)
     for lesson in MENU_LESSONS:
         yield module(
             lesson_path(lesson.number, "caidan"),
             "caidan",
             scenery(lesson.unit),
-            group(back_button(hand=False)).named("_back").at(BACK_SPOT),
+            BACK_CLIP.at(BACK_SPOT),
             title(_task(lesson)),
             guide(),
             _board(lesson),
-            activities,
+            row(ACTIVITIES, _SHELF),
         )
