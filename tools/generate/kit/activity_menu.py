@@ -9,7 +9,7 @@ from .shapes import circle
 
 _ACTIVITIES = (
     (phrase("动画", "dong4 hua4"), "television", ORANGE),
-    (phrase("选一选", "xuan3 yi5 xuan3"), "backhand-index-pointing-up-light-skin-tone", GREEN),
+    (phrase("选一选", "xuan3 yi5 xuan3"), "magnifying-glass-tilted-left", GREEN),
     (phrase("游戏", "you2 xi4"), "video-game", PINK),
     (phrase("写一写", "xie3 yi5 xie3"), "pencil", BLUE),
     (phrase("拼一拼", "pin1 yi5 pin1"), "puzzle-piece", PURPLE),

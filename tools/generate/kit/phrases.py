@@ -11,7 +11,7 @@ from .pinyin import INITIALS, NEUTRAL, Syllable, syllable, syllables, unmark
 from .text import text
 
 _PAUSE = "-"
-# Kai centres its punctuation, which is not how school books print it.
+# Kai centres its punctuation; school books print it at the left of a full-width space, which `_column` imitates.
 _PUNCTUATION = {"，": ",", "、": ",", "：": ":", "？": "?", "！": "!", "。": ""}
 
 
@@ -109,7 +109,7 @@ def _column(part, size):
     if isinstance(part, Spelling):
         letters = text(part.runs, round(size * 1.35), bold=True).at(0, size * 0.66)
         return letters.width + size * 0.36, [letters]
-    return (size * 0.6, [text(part, size).at(-size * 0.06, size * 0.8)]) if part else (0, [])
+    return (size * 0.9, [text(part, size).at(-size * 0.25, size * 0.8)]) if part else (0, [])
 
 
 def caption(said, size=40, fit=None):

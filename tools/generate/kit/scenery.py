@@ -1,29 +1,30 @@
-"""What lies behind a page. Detail keeps to the sides and the bottom corners, clear of the work and the buttons."""
+"""What lies behind a page. Detail keeps to the sides and the bottom edge, clear of the work and the buttons."""
 
 from .palette import mix
 from .pieces import STAGE_HEIGHT, STAGE_WIDTH, art, group, picture, shape
 from .shapes import rect
 
 # The Noto pictures that stand in each scenery: name, x, y, size; a negative size faces the other way.
+# They leave the bottom corners to the guide and the feedback.
 _DWELLERS = {
-    "meadow": (("tulip", 70, 672, 62), ("tulip", 112, 684, 48), ("sunflower", 1185, 665, 80)),
-    "pond": (("lotus", 160, 655, 74), ("turtle", 1108, 662, 68)),
-    "farm": (("baby-chick", 85, 680, -48), ("baby-chick", 140, 688, -38), ("ewe", 1195, 660, 92)),
-    "orchard": (("basket", 105, 665, 80), ("snail", 1170, 682, 54)),
-    "classroom": (("potted-plant", 58, 610, 120), ("teddy-bear", 1135, 660, 82)),
-    "riverside": (("duck", 1125, 678, 62),),
-    "seaside": (("palm-tree", 62, 510, -210), ("crab", 110, 676, 60), ("spiral-shell", 1085, 688, 40)),
-    "forest": (("owl", 1208, 326, 66), ("mushroom", 215, 686, 50), ("chipmunk", 1065, 676, 66)),
-    "town": (("taxi", 110, 655, -104), ("bus", 1180, 648, 116)),
+    "meadow": (("tulip", 225, 672, 62), ("tulip", 267, 684, 48), ("sunflower", 1045, 670, 76)),
+    "pond": (("lotus", 235, 668, 74), ("turtle", 1040, 668, 68)),
+    "farm": (("baby-chick", 220, 680, -48), ("baby-chick", 272, 688, -38), ("ewe", 1040, 668, 86)),
+    "orchard": (("basket", 310, 670, 76), ("snail", 990, 682, 54)),
+    "classroom": (("potted-plant", 290, 668, 84), ("teddy-bear", 1040, 668, 78)),
+    "riverside": (("duck", 1030, 678, 62),),
+    "seaside": (("crab", 300, 676, 60), ("spiral-shell", 1040, 688, 40)),
+    "forest": (("owl", 1208, 326, 66), ("mushroom", 235, 686, 50), ("chipmunk", 1040, 676, 66)),
+    "town": (("taxi", 245, 655, -104), ("bus", 1030, 650, 112)),
 }
 
 DESK_TOP = 606
 
 
-def scenery(unit):
-    """The unit's landscape, as one piece that fills the stage."""
+def scenery(unit, bare=False):
+    """The unit's landscape, as one piece that fills the stage; `bare` for a page whose work covers the foreground."""
     dwellers = []
-    for name, x, y, size in _DWELLERS[unit.scenery]:
+    for name, x, y, size in () if bare else _DWELLERS[unit.scenery]:
         dweller = picture(name, abs(size)).at(x, y)
         dwellers.append(dweller.mirrored() if size < 0 else dweller)
     return group(art(f"scenery/{unit.scenery}"), dwellers)

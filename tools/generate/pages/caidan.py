@@ -53,7 +53,7 @@ def modules():
         yield module(
             lesson_path(lesson.number, "caidan"),
             "caidan",
-            scenery(lesson.unit),
+            scenery(lesson.unit, bare=True),
             BACK_CLIP.at(BACK_SPOT),
             title(_task(lesson)),
             guide(),

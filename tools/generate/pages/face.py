@@ -16,19 +16,19 @@ from ..kit.timeline import clip, tween
 
 _GREETING = phrase("小朋友，我们一起学拼音吧！", "xiao3 peng2 you3 wo3 men5 yi4 qi3 xue2 pin1 yin1 ba5")
 _BALLOONS = (
-    ("a", RED, 92, 232),
-    ("o", AMBER, 206, 172),
-    ("e", BLUE, 300, 272),
-    ("i", PURPLE, 980, 272),
-    ("u", PINK, 1074, 182),
-    ("ü", GREEN, 1188, 242),
+    ("a", RED, 116, 296),
+    ("o", AMBER, 208, 196),
+    ("e", BLUE, 296, 296),
+    ("i", PURPLE, 984, 296),
+    ("u", PINK, 1072, 196),
+    ("ü", GREEN, 1164, 306),
 )
 
 
 def _name_board():
     columns = (("pin1", "拼", -122), ("yin1", "音", 122))
     signs = [(pinyin_text(said, 112).at(x, -50), text(hanzi, 150, INK).at(x, 122)) for said, hanzi, x in columns]
-    return as_button(card(540, 336, signs, edge=lighten(ORANGE, 0.4)).saying("pin1_yin1")).at(640, 308)
+    return as_button(card(540, 324, signs, edge=lighten(ORANGE, 0.4)).saying("pin1_yin1")).at(640, 318)
 
 
 def _balloon(letter, colour, delay):
@@ -47,10 +47,10 @@ def modules():
     yield module(
         "face",
         "face",
-        scenery(UNITS[1]),
+        scenery(UNITS[1], bare=True),
         title(_GREETING),
         [_balloon(letter, colour, 5 * n).at(x, y) for n, (letter, colour, x, y) in enumerate(_BALLOONS)],
         _name_board(),
-        talking_guide(_GREETING, 270).at(280, 700),
-        group(round_button(ORANGE, PLAY_ICON, 86, hand=False)).named("_menu").at(640, 596),
+        talking_guide(_GREETING, 260).at(190, 704),
+        group(round_button(ORANGE, PLAY_ICON, 84, hand=False)).named("_menu").at(640, 604),
     )

@@ -66,4 +66,5 @@ def _shelves():
 def modules():
     # Not where the back button is on other pages: a child who clicks back once too often must not end the program.
     leave = round_button(RED, _POWER_ICON, 42).named("_exit").at(1070, 656)
-    yield module("menu", "menu", scenery(UNITS[1]), title(_TASK), list(_shelves()), guide(120).at(220, 710), leave)
+    backdrop = scenery(UNITS[1], bare=True)
+    yield module("menu", "menu", backdrop, title(_TASK), list(_shelves()), guide(120).at(220, 710), leave)
