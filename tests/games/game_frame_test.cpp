@@ -59,6 +59,17 @@ TEST_P(EveryGame, SwitchesToItsNeighboursAndToAFreshCopyOfItself) {
 
 INSTANTIATE_TEST_SUITE_P(GameFrame, EveryGame, testing::ValuesIn(frame::kRows));
 
+TEST(GameFrame, TheSwitchToAGameThatTheLessonLacksIsWiredButOutOfReach) {
+    Page page(12, "jy4");
+    EXPECT_ANY_THROW(page.click("g5"));
+
+    page.get("g5").setVisible(true);
+    page.get("g5").setPosition(300, 670);
+    page.click("g5");
+    EXPECT_EQ(page.lastRequested(), gamePath(12, 5));
+    EXPECT_EQ(page.onScreen(), gamePath(12, 4));
+}
+
 TEST(GameFrame, AMissingInstanceEndsTheScriptWhereItStands) {
     const struct {
         const char* fixture;
