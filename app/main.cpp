@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "app/families.h"
 #include "runtime/content/file_module_source.h"
@@ -22,27 +23,22 @@ namespace {
 
 struct SdlVideo {
     SdlVideo() {
-        // True software framebuffer: faster here than SDL's default path through software GL.
+        // A true software framebuffer is faster than SDL's default path through software GL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     }
     ~SdlVideo() { SDL_Quit(); }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
-    bool ok = false;
 };
 
-int runCourse() {
+void runCourse() {
     const auto contentDir = platform::installedContentDir();
     // Before anything touches Pango.
     render::loadFonts(contentDir / "fonts");
 
-    SdlVideo video;
-    if (!video.ok) {
-        std::fprintf(stderr, "pinyin-course: cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
+    const SdlVideo video;
     platform::SdlAudio audio;
     rt::Mixer mixer(audio);
     content::ModuleReader reader{content::ContentRoot(contentDir)};
@@ -56,14 +52,14 @@ int runCourse() {
     platform::SdlWindow window(stage->windowState());
     render::Renderer renderer;
     platform::FrameLoop(*stage, window, renderer).run();
-    return 0;
 }
 
 }  // namespace
 
 int main() {
     try {
-        return runCourse();
+        runCourse();
+        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pinyin-course: %s\n", e.what());
         return 1;

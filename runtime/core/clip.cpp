@@ -27,7 +27,8 @@ Tween tweenAt(const TimelineDef& timeline, int layer, const Keyframe& key, const
     return {&*to, applyEase(key.ease, double(frame - key.start) / key.length)};
 }
 
-void pose(DisplayObject& object, PlacedItem item, Tween tween, const Library& library) {
+void pose(DisplayObject& object, const PlacedItem& from, Tween tween, const Library& library) {
+    PlacedItem item = from;
     if (tween.to)
         for (const auto value : {&PlacedItem::x, &PlacedItem::y, &PlacedItem::scaleX, &PlacedItem::scaleY,
                                  &PlacedItem::rotation, &PlacedItem::alpha, &PlacedItem::drawn})
@@ -203,7 +204,7 @@ void Clip::construct(int frame) {
             ++it;
         }
     }
-    int lastIndex = -1;
+    size_t nextIndex = 0;
     for (const auto& [key, k, i] : wanted) {
         const PlacedItem& item = k->items[i];
         ObjectPtr obj;
@@ -211,10 +212,10 @@ void Clip::construct(int frame) {
         if (!obj) {
             obj = library_->instantiate(item);
             if (!obj) continue;
-            addChildAt(obj, static_cast<size_t>(lastIndex + 1));
+            addChildAt(obj, nextIndex);
             placed_[key] = obj;
         }
-        lastIndex = childIndex(*obj);
+        nextIndex = static_cast<size_t>(childIndex(*obj)) + 1;
         pose(*obj, item, tweenAt(t, key.first, *k, item, frame), *library_);
     }
 }

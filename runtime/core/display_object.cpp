@@ -113,10 +113,10 @@ DisplayObject& Container::addChildAt(ObjectPtr child, size_t index) {
     if (child->parent_) child->parent_->removeChild(*child);
     child->parent_ = this;
     index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-    child->changed();
-    if (Stage* s = stage()) child->enteredStage(*s);
-    return *child;
+    DisplayObject& added = **children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    added.changed();
+    if (Stage* s = stage()) added.enteredStage(*s);
+    return added;
 }
 
 void Container::enteredStage(Stage& stage) {

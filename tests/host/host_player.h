@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "app/families.h"
-#include "host/start/module_host.h"
-#include "runtime/core/stage.h"
-#include "runtime/testing/player.h"
+#include "app/testing/course_player.h"
 
 namespace host_test {
 
@@ -22,11 +20,7 @@ inline std::string realContent() {
 
 class HostPlayer {
 public:
-    explicit HostPlayer(const std::string& dir) : player(dir, course::allFamilies()) {
-        rt::Clip& root = player.startRoot("start");
-        hostRoot = &root;
-        host = dynamic_cast<course::ModuleHost*>(root.script());
-    }
+    explicit HostPlayer(const std::string& dir) : player(dir) {}
 
     // The path of the module a slot holds, or "".
     static std::string held(const rt::LoaderSlot& slot) {
@@ -50,9 +44,9 @@ public:
     void click(const rt::LoaderSlot& slot, const std::string& name) { player.clickOn(in(slot, name)); }
     void clickHost(const std::string& name) { player.clickOn(hostRoot->child(name)); }
 
-    testing_player::Player player;
-    rt::Clip* hostRoot = nullptr;
-    course::ModuleHost* host = nullptr;
+    course::CoursePlayer player;
+    course::ModuleHost* host = &player.host();
+    rt::Clip* hostRoot = &host->root();
 };
 
 // The host on the fixture folder, started and settled on the cover.
