@@ -1,6 +1,5 @@
 #include "games/families.h"
 
-#include "games/keyed_matching/keyed_matching_game.h"
 #include "games/matching/matching_game.h"
 #include "games/plain/plain_page.h"
 
@@ -9,7 +8,7 @@ namespace course {
 void addGameFamilies(rt::FamilyTable& families) {
     families.add<PlainPage>("plain", plain::kRows);
     families.add<MatchingGame>("matching", matching::kRows);
-    families.add<KeyedMatchingGame>("keyed_matching", keyed_matching::kRows);
+    families.add<MatchingGame>("keyed_matching", keyed_matching::kRows);
 }
 
 }  // namespace course

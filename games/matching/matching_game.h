@@ -1,6 +1,7 @@
 #pragma once
-// Line matching of two equal columns, in which items of the same number belong together.
+// A game that is a matching board alone, in the form that its row gives.
 #include "games/frame/game_frame.h"
+#include "games/keyed_matching/rows.h"
 #include "games/matching/matching_board.h"
 #include "games/matching/rows.h"
 #include "runtime/core/module_script.h"
@@ -10,6 +11,8 @@ namespace course {
 class MatchingGame : public rt::ModuleScript {
 public:
     explicit MatchingGame(const matching::Row& row) : board_(*this, MatchingBoard::sameIndex(row.pairs)) {}
+    explicit MatchingGame(const keyed_matching::Row& row)
+        : board_(*this, MatchingBoard::byKeys(row.mcItems, row.ncItems)) {}
 
     void attach() override {
         frame_.attach([this] { board_.wire(); });

@@ -1,0 +1,72 @@
+// The contracts of the game frame and the matching boards, on real pages that a test has spoilt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "runtime/content/module_reader.h"
+#include "runtime/core/text_field.h"
+#include "tools/check_content/contract.h"
+
+namespace check {
+namespace {
+
+Strings errorsAfter(const std::string& path, void (*spoil)(Page&)) {
+    const std::filesystem::path dir = PINYIN_CONTENT_DIR;
+    content::ModuleReader reader{content::ContentRoot(dir)};
+    Report report;
+    Page page(dir, reader.readModuleFile(dir / (path + ".json"), path), report);
+    spoil(page);
+    for (const Contract& contract : courseContracts())
+        if (contract.family == page.family() || contract.family == kEveryFamily) contract.check(page);
+    return report.errors();
+}
+
+void swapNames(Page& page, const std::string& one, const std::string& other) {
+    rt::DisplayObject& first = page.get(one).object();
+    page.get(other).object().setName(one);
+    first.setName(other);
+}
+
+void moveBy(Page& page, const std::string& name, const std::string& from, rt::Point by) {
+    const rt::Point origin = page.get(from).origin();
+    page.get(name).object().setPosition(origin.x + by.x, origin.y + by.y);
+}
+
+TEST(GameContracts, CatchUnfairAndUnsoundPages) {
+    const struct {
+        const char* path;
+        void (*spoil)(Page&);
+        const char* error;
+    } cases[] = {
+        {"Menu/lession13/jy1", [](Page& p) { swapNames(p, "nc2", "nc3"); },
+         "mc2: is right with nc2, which does not fit"},
+        {"Menu/lession6/jy1", [](Page& p) { swapNames(p, "nc1", "nc4"); }, "mc1: is wrong with nc4, which fits it"},
+        {"Menu/lession22/jy4", [](Page& p) { swapNames(p, "mc3", "mc4"); }, "mc3: is wrong with nc4, which fits it"},
+        {"Menu/lession5/jy3", [](Page& p) { dynamic_cast<rt::TextField&>(p.get("nc1/txt").object()).setText("9"); },
+         "nc1: has no partner"},
+        {"Menu/lession13/jy1",
+         [](Page& p) {
+             moveBy(p, "nc1", "mc1", {0, 60});
+         },
+         "mc1: faces its partner"},
+        {"Menu/lession13/jy1", [](Page& p) { p.get("nc1").object().setRotation(180); },
+         "nc1: its origin is not on the"},
+        {"Menu/lession26/jy3",
+         [](Page& p) {
+             moveBy(p, "nc2", "nc1", {150, 120});
+         },
+         "its line to nc1 crosses nc2"},
+        {"Menu/lession12/jy4", [](Page& p) { p.get("g5").object().setVisible(true); }, "g5: shows, but the lesson has"},
+        {"Menu/lession12/jy4", [](Page& p) { p.get("g3").object().setVisible(false); }, "g3: is hidden, although"},
+        {"Menu/lession13/jy1", [](Page& p) { dynamic_cast<rt::Clip&>(p.get("duimc").object()).gotoAndStop(5); },
+         "duimc: does not wait unseen"},
+    };
+    for (const auto& spoilt : cases) {
+        const Strings errors = errorsAfter(spoilt.path, spoilt.spoil);
+        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& e) { return e.find(spoilt.error) != e.npos; }))
+            << spoilt.error << " is not among " << testing::PrintToString(errors);
+    }
+}
+
+}  // namespace
+}  // namespace check
