@@ -48,6 +48,10 @@ void draw(const Canvas& canvas, const Item& item, const ImageItem& image) {
     cairo_paint_with_alpha(cr.get(), item.alpha);
 }
 
+void draw(const Canvas& canvas, const Item& item, const PackedItem& packed) {
+    packed.image->draw(canvas, packed.x, packed.y, item.alpha);
+}
+
 void draw(const Canvas& canvas, const Item& /*item*/, const InkLine& line) {
     line.draw(canvas);
 }
@@ -65,7 +69,9 @@ void draw(const Canvas& canvas, const Item& item, const GroupItem& group) {
 
 bool hides(const Item& item, const DeviceBox& box) {
     const auto* image = std::get_if<ImageItem>(&item.drawing);
-    return image && image->opaque && item.alpha >= 1 && item.box.contains(box);
+    const auto* packed = std::get_if<PackedItem>(&item.drawing);
+    return ((image && image->opaque) || (packed && packed->image->opaque())) && item.alpha >= 1 &&
+           item.box.contains(box);
 }
 
 }  // namespace

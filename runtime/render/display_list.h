@@ -8,6 +8,7 @@
 #include "runtime/core/graphics.h"
 #include "runtime/render/device_box.h"
 #include "runtime/render/ink_line.h"
+#include "runtime/render/packed_image.h"
 #include "runtime/render/surface.h"
 
 namespace render {
@@ -29,6 +30,12 @@ struct ImageItem {
     bool operator==(const ImageItem&) const = default;
 };
 
+struct PackedItem {
+    std::shared_ptr<const PackedImage> image;
+    int x = 0, y = 0;
+    bool operator==(const PackedItem&) const = default;
+};
+
 // Items drawn apart, then laid down as one picture.
 struct GroupItem {
     DisplayList items;
@@ -39,7 +46,7 @@ struct GroupItem {
 struct Item {
     DeviceBox box;  // nothing is drawn outside it
     double alpha = 1;
-    std::variant<ShapeItem, ImageItem, InkLine, GroupItem> drawing;
+    std::variant<ShapeItem, ImageItem, PackedItem, InkLine, GroupItem> drawing;
     bool operator==(const Item&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "runtime/core/button.h"
 #include "runtime/render/compositor.h"
 #include "runtime/render/glow.h"
+#include "runtime/render/pixel.h"
 
 namespace render {
 namespace {
@@ -42,6 +43,10 @@ void addShape(ShapeItem shape, const DeviceBox& within, DisplayList& out) {
     if (!box.empty()) out.push_back({box, 1, std::move(shape)});
 }
 
+bool isImage(const Item& item) {
+    return std::holds_alternative<ImageItem>(item.drawing) || std::holds_alternative<PackedItem>(item.drawing);
+}
+
 // Can the item be faded as it is drawn, with no part of it showing through another?
 bool fadesAlone(const Item& item) {
     if (const auto* shape = std::get_if<ShapeItem>(&item.drawing)) {
@@ -49,7 +54,7 @@ bool fadesAlone(const Item& item) {
         return paths.size() == 1 && !(paths[0].fill.visible() && paths[0].stroke.visible());
     }
     if (const auto* group = std::get_if<GroupItem>(&item.drawing)) return !group->mask;
-    return std::holds_alternative<ImageItem>(item.drawing);
+    return isImage(item);
 }
 
 void addFaded(DisplayList items, double alpha, DisplayList& out) {
@@ -122,8 +127,7 @@ void Flattener::addMasked(const rt::DisplayObject& object, Setting setting, Disp
     Derived& coverage = masks_[&object];
     if (coverage.from != shape) {
         coverage.image = coverageOf(shape, box);
-        if (std::ranges::any_of(shape, [](const Item& i) { return std::holds_alternative<ImageItem>(i.drawing); }))
-            strengthen(coverage.image.get(), kPictureMaskStrength);
+        if (std::ranges::any_of(shape, isImage)) strengthen(coverage.image.get(), kPictureMaskStrength);
         coverage.from = std::move(shape);
     }
     GroupItem group{{}, coverage.image};
@@ -187,7 +191,7 @@ void Flattener::addLayer(const rt::VectorLayer& layer, const Setting& setting, D
     }
     for (size_t i = 0; i < layer.segments().size(); ++i) {
         InkLine line = InkLine::of(layer.segments(), i, setting.place);
-        if (setting.inMask) line.argb = 0xFF000000;
+        if (setting.inMask) line.argb = kOpaque;
         if (const DeviceBox box = line.box(setting.within); !box.empty()) out.push_back({box, 1, line});
     }
     addChildren(layer, setting, out);

@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/render/pixel.h"
+
 namespace render {
-namespace {
-
-// All four channels times share / 256.
-uint32_t scaled(uint32_t argb, uint32_t share) {
-    return (((argb & 0x00FF00FF) * share >> 8) & 0x00FF00FF) | (((argb >> 8) & 0x00FF00FF) * share & 0xFF00FF00);
-}
-
-uint32_t over(uint32_t source, uint32_t ground) {
-    return source + scaled(ground, 256 - (source >> 24));
-}
-
-uint32_t shareOf(double fraction) {
-    return uint32_t(std::clamp(fraction, 0.0, 1.0) * 256 + 0.5);
-}
-
-}  // namespace
 
 InkLine InkLine::of(std::span<const rt::Segment> segments, size_t index, const rt::Matrix& place) {
     const rt::Segment& s = segments[index];
@@ -27,7 +13,7 @@ InkLine InkLine::of(std::span<const rt::Segment> segments, size_t index, const r
     return {.from = place.apply(s.from),
             .to = place.apply(s.to),
             .radius = s.style.width / 2 * std::sqrt(std::abs(place.a * place.d - place.b * place.c)),
-            .argb = scaled(0xFF000000 | s.style.color.rgb, shareOf(s.style.color.alpha)),
+            .argb = scaled(kOpaque | s.style.color.rgb, shareOf(s.style.color.alpha)),
             .continues = before && before->to == s.from && before->style.width == s.style.width &&
                          before->style.color == s.style.color};
 }
@@ -51,7 +37,7 @@ void InkLine::draw(const Canvas& canvas) const {
     const auto coverage = [&](double distance2) {
         return distance2 <= inner2 ? 1 : distance2 >= outer2 ? 0 : reach - std::sqrt(distance2);
     };
-    const bool opaque = argb >> 24 == 0xFF;
+    const bool opaque = argb >= kOpaque;
 
     for (int y = area.y0; y < area.y1; ++y) {
         const double py = y + 0.5 - from.y;

@@ -2,59 +2,37 @@
 // SVG pictures kept as images: librsvg takes milliseconds for a picture, laying down an image microseconds.
 // Images are found by file name, so they outlive the module that first showed them.
 #include <cstdint>
-#include <map>
-#include <string>
 
 #include "runtime/core/picture.h"
-#include "runtime/render/surface.h"
+#include "runtime/render/image_shelf.h"
+#include "runtime/render/packed_image.h"
 
 namespace render {
 
-struct PixelSize {
-    int width = 0, height = 0;
-    auto operator<=>(const PixelSize&) const = default;
-};
-
 class PictureCache {
 public:
-    struct Image {
-        SharedSurface surface;
-        PixelSize size;
-        bool opaque = false;
-        bool sharp = false;  // drawn from the SVG at this size
-    };
+    using Packed = ImageShelf<const PackedImage>::Image;
+    using Bitmap = ImageShelf<cairo_surface_t>::Image;
 
-    // Images beyond the budget go, longest unused first, unless someone still holds them.
-    void setBudget(size_t bytes) { budget_ = bytes; }
-
-    Image sharp(const rt::PictureAsset& picture, PixelSize size);
-    // An image near enough to `size` to be stretched to it while the picture grows or shrinks. When there is none,
+    // To be laid down pixel for pixel.
+    Packed packed(const rt::PictureAsset& picture, PixelSize size);
+    // To be turned or mirrored.
+    Bitmap bitmap(const rt::PictureAsset& picture, PixelSize size);
+    // Near enough to `size` to be stretched to it while the picture grows or shrinks. When there is no such image,
     // the SVG is drawn at `spare`, which should be large enough to serve the steps to come.
-    Image near(const rt::PictureAsset& picture, PixelSize size, PixelSize spare);
-    void trim() { makeRoom(0); }
+    Bitmap bitmapNear(const rt::PictureAsset& picture, PixelSize size, PixelSize spare);
 
-    size_t bytes() const { return bytes_; }
+    // Images still on show stay, even beyond the budget.
+    void trimTo(size_t budget);
+    size_t bytes() const { return packed_.bytes() + bitmaps_.bytes() + halves_.bytes(); }
     uint64_t svgsDrawn() const { return svgsDrawn_; }
 
 private:
-    struct Key {
-        std::string file;
-        PixelSize size;
-        bool sharp = false;
-        auto operator<=>(const Key&) const = default;
-    };
-    struct Entry {
-        Image image;
-        uint64_t lastUse = 0;
-    };
-    Image use(Entry& entry);
-    Image keep(const std::string& file, Image image);
-    void makeRoom(size_t bytes);
+    SurfacePtr drawSvg(const rt::PictureAsset& picture, PixelSize size);
 
-    std::map<Key, Entry> entries_;
-    size_t budget_ = 0;
-    size_t bytes_ = 0;
-    uint64_t uses_ = 0;
+    ImageShelf<const PackedImage> packed_;
+    ImageShelf<cairo_surface_t> bitmaps_;
+    ImageShelf<cairo_surface_t> halves_;  // made from larger bitmaps, and so not quite sharp
     uint64_t svgsDrawn_ = 0;
 };
 

@@ -7,7 +7,7 @@ namespace render {
 namespace {
 
 // The largest image, and all images together, in areas of the stage.
-constexpr double kLargestImage = 1.5, kAllImages = 2.5;
+constexpr double kLargestImage = 1.5, kAllImages = 1;
 constexpr double kLongestSide = 16384;
 // How much larger than shown a growing picture is drawn.
 constexpr double kHeadroom = 1.5;
@@ -18,12 +18,11 @@ void PicturePlacer::beginFrame(const Viewport& view, std::optional<Clock::time_p
     view_ = view;
     now_ = now;
     settling_ = false;
-    cache_.setBudget(size_t(kAllImages * double(view.stageBox().area())) * 4);
 }
 
 void PicturePlacer::endFrame() {
     motions_.endFrame();
-    cache_.trim();
+    cache_.trimTo(size_t(kAllImages * double(view_.stageBox().area())) * 4);
 }
 
 PixelSize PicturePlacer::affordable(double width, double height) const {
@@ -54,22 +53,26 @@ std::optional<Item> PicturePlacer::place(const rt::PictureObject& picture, const
     const PixelSize size = affordable(width, height);
     const bool stretched = resizing(picture, size);
     settling_ = settling_ || stretched;
+    const bool upright = m.b == 0 && m.c == 0;
+    if (upright && !stretched) {
+        m = {.a = std::round(m.a), .d = std::round(m.d), .tx = std::round(m.tx), .ty = std::round(m.ty)};
+        if (m.a == size.width && m.d == size.height)
+            return Item{DeviceBox::touching(m.apply(unit), within), 1,
+                        PackedItem{cache_.packed(picture.asset(), size).pixels, int(m.tx), int(m.ty)}};
+    }
+
     // A picture that grows from nothing is most likely on its way to the size it was given.
     const double growth =
         std::max(kHeadroom, view_.scale * std::min(picture.width() / width, picture.height() / height));
-    const PictureCache::Image image =
-        stretched ? cache_.near(picture.asset(), size, affordable(width * growth, height * growth))
-                  : cache_.sharp(picture.asset(), size);
-
-    const bool upright = m.b == 0 && m.c == 0;
+    const PictureCache::Bitmap image =
+        stretched ? cache_.bitmapNear(picture.asset(), size, affordable(width * growth, height * growth))
+                  : cache_.bitmap(picture.asset(), size);
     const bool opaque = upright && image.opaque;
-    if (upright && !stretched)
-        m = {.a = std::round(m.a), .d = std::round(m.d), .tx = std::round(m.tx), .ty = std::round(m.ty)};
     const rt::Matrix place{
         m.a / image.size.width, m.b / image.size.width, m.c / image.size.height, m.d / image.size.height, m.tx, m.ty};
     // Smoothing spreads a see-through image by a pixel; an opaque one is cut at the nearest pixel's edge.
     const rt::Rect extent = m.apply(unit).inflated(opaque ? -0.49 : 1);
-    return Item{DeviceBox::touching(extent, within), 1, ImageItem{image.surface, place, opaque}};
+    return Item{DeviceBox::touching(extent, within), 1, ImageItem{image.pixels, place, opaque}};
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include "runtime/render/compositor.h"
 #include "runtime/render/damage.h"
+#include "runtime/render/pixel.h"
 
 namespace render {
 
@@ -16,7 +17,6 @@ std::vector<DeviceBox> Renderer::update(const rt::Stage& stage, cairo_surface_t*
 
 std::vector<DeviceBox> Renderer::draw(const rt::Stage& stage, cairo_surface_t* target,
                                       std::optional<Clock::time_point> now) {
-    constexpr uint32_t kOpaque = 0xFF000000;
     cairo_surface_flush(target);
     const Canvas canvas(target);
     if (canvas.box().empty()) return {};

@@ -52,13 +52,13 @@ TEST_F(PictureTest, TweenStretchesAnImageAndEndsSharp) {
 
 TEST_F(PictureTest, SceneryOutlivesItsPageAndOldImagesGo) {
     scene::Frame screen(renderer, stage, 640, 360);
-    constexpr int kPages = 40;
+    constexpr int kPages = 60;
     for (int page = 0; page < kPages; ++page) {
         stage.removeAllChildren();
         stage.addChild(scene::picture("meadow.svg", 1280, 720));
         stage.addChild(scene::picture("sun.svg", 500 + 4 * page, 500));
         screen.update(renderer, stage);
-        EXPECT_LE(renderer.pictures().bytes(), 3U * 640 * 360 * 4);
+        EXPECT_LE(renderer.pictures().bytes(), 640U * 360 * 4);
     }
     EXPECT_EQ(renderer.pictures().svgsDrawn(), kPages + 1U);
 }

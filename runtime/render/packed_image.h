@@ -1,0 +1,34 @@
+#pragma once
+// An image as runs of like pixels. Flat drawings shrink to a few hundredths, so every scenery of the course can stay
+// in memory, and laying one down is mostly filling and skipping.
+#include <cstdint>
+#include <vector>
+
+#include "runtime/render/canvas.h"
+
+namespace render {
+
+class PackedImage {
+public:
+    explicit PackedImage(const Canvas& pixels);
+
+    // Over the canvas, with the image's top left pixel at (x, y) of the output.
+    void draw(const Canvas& canvas, int x, int y, double alpha = 1) const;
+    bool opaque() const { return opaque_; }
+    size_t bytes() const { return runs_.size() * sizeof(Run) + (colours_.size() + rows_.size()) * sizeof(uint32_t); }
+
+private:
+    struct Run {
+        uint32_t colour;  // index of the run's one colour, or of the first of its colours
+        uint16_t end;
+        bool even;
+    };
+
+    int width_;
+    std::vector<uint32_t> rows_;  // the first run of each row, and the end of the last
+    std::vector<Run> runs_;
+    std::vector<uint32_t> colours_;
+    bool opaque_;
+};
+
+}  // namespace render
