@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "runtime/render/fonts.h"
 
@@ -22,6 +23,12 @@ std::optional<Spot> best(Rate&& rate) {
         }
     }
     return found;
+}
+
+render::Renderer rendererWithFonts() {
+    static std::once_flag once;
+    std::call_once(once, render::loadFonts, BENCH_CONTENT "/fonts");
+    return {};
 }
 
 rt::Point middleOf(const rt::Rect& box) {
@@ -78,9 +85,8 @@ std::optional<std::string> longestAnimation() {
     return spot ? std::optional(spot->module) : std::nullopt;
 }
 
-Screen::Screen(int height) : surface_(render::makeImage(CAIRO_FORMAT_RGB24, height * 16 / 9, height)) {
-    [[maybe_unused]] static const int fonts = render::loadFonts(BENCH_CONTENT "/fonts");
-}
+Screen::Screen(int height)
+    : renderer_(rendererWithFonts()), surface_(render::makeImage(CAIRO_FORMAT_RGB24, height * 16 / 9, height)) {}
 
 void Screen::update(const rt::Stage& stage) {
     renderer_.update(stage, surface_.get(), now_);

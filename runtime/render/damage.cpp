@@ -21,7 +21,9 @@ bool correspond(const Item& a, const Item& b) {
 
 void Damage::add(DeviceBox box) {
     if (box.empty()) return;
-    const auto waste = [&box](const DeviceBox& other) { return box.join(other).area() - box.area() - other.area(); };
+    const auto waste = [&box](const DeviceBox& other) {
+        return box.meet(other).empty() ? box.join(other).area() - box.area() - other.area() : 0;
+    };
     while (!boxes_.empty()) {
         const auto nearest = std::ranges::min_element(boxes_, {}, waste);
         if (waste(*nearest) > kBoxCost && boxes_.size() < kMaxBoxes) break;

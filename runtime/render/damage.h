@@ -7,7 +7,7 @@
 
 namespace render {
 
-// A few boxes that hold all that was added. They may overlap.
+// A few boxes that hold all that was added. None overlaps another.
 class Damage {
 public:
     void add(DeviceBox box);

@@ -2,42 +2,37 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
-
-#include <algorithm>
-#include <system_error>
-#include <vector>
 
 namespace render {
+namespace {
 
-int loadFonts(const std::filesystem::path& dir) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return 0;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        auto ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        if (ext == ".ttf" || ext == ".ttc" || ext == ".otf") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    int added = 0;
-    FcConfig* config = FcConfigGetCurrent();
-    for (const auto& f : files) {
-        const auto name = f.string();
-        if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(name.c_str()))) ++added;
-    }
-    if (added > 0) {
-        // A font map made before this point has cached the old font list.
-        PangoFontMap* map = pango_cairo_font_map_get_default();
-        if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
-    }
-    return added;
+// The one rule of a system's configuration that the course needs: Kai has no bold face.
+constexpr const char* kEmbolden = R"(<fontconfig><match target="font">
+  <test name="weight" compare="less_eq"><const>medium</const></test>
+  <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+  <edit name="embolden"><bool>true</bool></edit>
+</match></fontconfig>)";
+
+const FcChar8* fcString(const char* text) {
+    return reinterpret_cast<const FcChar8*>(text);
+}
+
+}  // namespace
+
+void loadFonts(const std::filesystem::path& dir) {
+    FcConfig* config = FcConfigCreate();
+    FcConfigParseAndLoadFromMemory(config, fcString(kEmbolden), FcTrue);
+    std::error_code unreadable;
+    for (const auto& file : std::filesystem::directory_iterator(dir, unreadable))
+        FcConfigAppFontAddFile(config, fcString(file.path().c_str()));
+    FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    // A font map made before this point has cached the old fonts.
+    pango_cairo_font_map_set_default(nullptr);
 }
 
 std::string fontFamilyFor(const std::string& layoutFamily) {
-    if (layoutFamily == "Kai") return "AR PL UKai CN";
-    if (layoutFamily == "Andika") return "Andika";
-    return layoutFamily;
+    return layoutFamily == "Kai" ? "AR PL UKai CN" : layoutFamily;
 }
 
 }  // namespace render

@@ -6,10 +6,9 @@
 
 namespace render {
 
-// Adds every font file in `dir` to fontconfig and makes Pango see them. Call
-// before the first text is drawn; calling again adds what is new. Returns
-// the number of files added.
-int loadFonts(const std::filesystem::path& dir);
+// Makes the files in `dir` the only fonts of the process, which also spares it the reading of the system's. Call
+// before making a Renderer or a TextPainter.
+void loadFonts(const std::filesystem::path& dir);
 
 // The installed family behind a family name used in module files.
 std::string fontFamilyFor(const std::string& layoutFamily);

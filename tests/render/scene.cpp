@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <mutex>
 
 #include "runtime/content/path_data.h"
 #include "runtime/content/svg_picture.h"
@@ -11,14 +11,8 @@
 namespace scene {
 
 void loadTestFonts() {
-    static const bool once = [] {
-        std::stringstream dirs(RENDER_FONT_DIRS);
-        std::string dir;
-        int n = 0;
-        while (std::getline(dirs, dir, ':')) n += render::loadFonts(dir);
-        return n > 0;
-    }();
-    (void)once;
+    static std::once_flag once;
+    std::call_once(once, render::loadFonts, RENDER_FONTS);
 }
 
 std::shared_ptr<rt::ShapeObject> shape(rt::VectorPath path) {
@@ -47,7 +41,6 @@ std::shared_ptr<rt::PictureObject> picture(const std::string& file, double w, do
 }
 
 std::shared_ptr<rt::TextField> text(const std::string& text, double size) {
-    loadTestFonts();
     auto field = std::make_shared<rt::TextField>();
     field->setStyle({.size = size});
     field->setOnBaseline(true);

@@ -26,6 +26,8 @@ std::shared_ptr<rt::TextField> text(const std::string& text, double size);
 
 // An empty stage and a renderer.
 struct Test : ::testing::Test {
+    static void SetUpTestSuite() { loadTestFonts(); }
+
     testing_player::Player player{RENDER_FIXTURES};
     rt::Stage& stage = player.stage();
     render::Renderer renderer;

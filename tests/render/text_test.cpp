@@ -118,6 +118,21 @@ TEST(Text, BaselineBoundsHoldTheInkAndLittleMore) {
     }
 }
 
+TEST(Text, BoldIsHeavierEvenInAFontWithoutABoldFace) {
+    scene::loadTestFonts();
+    for (const auto& [text, font] : {std::pair{"ma", "Andika"}, std::pair{"妈", "Kai"}}) {
+        const auto ink = [&](bool bold) {
+            testing_player::Player player{RENDER_FIXTURES};
+            auto field = baselineText(text, font, rt::TextAlign::Left);
+            field->setRuns({{text, {.font = font, .size = 100, .bold = bold}}});
+            player.stage().addChild(field).setY(200);
+            render::Renderer renderer;
+            return scene::Frame(renderer, player.stage(), 1280, 720).countUnlike(0xFFFFFF, 0, 0, 300, 300);
+        };
+        EXPECT_GT(ink(true), ink(false) * 1.2) << font;
+    }
+}
+
 TEST(Text, MeasuringNamesTheCharactersThatTheFontLacks) {
     scene::loadTestFonts();
     const auto field = baselineText("ǚ 马", "Andika", rt::TextAlign::Left);
