@@ -109,6 +109,15 @@ TEST(PreviewOfTheCourse, AnOpenedPageLeadsOnUnderItsHost) {
     EXPECT_EQ(moduleAfter("click a21"), "Menu/lession21/caidan");
 }
 
+TEST(PreviewOfTheCourse, GetTellsOfGlowsAndLines) {
+    Session session(PINYIN_CONTENT_DIR);
+    session.answer("open Menu/lession13/jy1");
+    session.answer("click mc1");
+    EXPECT_EQ(json::parse(session.answer("get mc1"))["glow"], true);
+    session.answer("click nc1");
+    EXPECT_EQ(json::parse(session.answer("get"))["lines"], 1);
+}
+
 TEST_F(Preview, TheLessonOfThePathIsTheOneItsButtonsLoadFrom) {
     std::string clips = R"({"symbol": "Card", "name": "_back"})";
     for (const std::string n : {"1", "2", "3", "4", "5"})
