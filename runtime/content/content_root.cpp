@@ -5,7 +5,7 @@
 namespace content {
 namespace fs = std::filesystem;
 
-ContentRoot::ContentRoot(fs::path dir) : dir_(fs::weakly_canonical(std::move(dir))) {}
+ContentRoot::ContentRoot(const fs::path& dir) : dir_(fs::weakly_canonical(dir)) {}
 
 std::optional<fs::path> ContentRoot::moduleFile(const std::string& modulePath) const {
     if (modulePath.empty() || modulePath.size() > 200) return std::nullopt;

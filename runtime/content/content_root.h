@@ -9,7 +9,7 @@ namespace content {
 
 class ContentRoot {
 public:
-    explicit ContentRoot(std::filesystem::path dir);
+    explicit ContentRoot(const std::filesystem::path& dir);
     const std::filesystem::path& dir() const { return dir_; }
 
     // A module path as the host writes it ("face", "Menu/lession5/jy1") to its

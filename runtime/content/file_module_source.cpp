@@ -3,7 +3,7 @@
 namespace content {
 
 FileModuleSource::FileModuleSource(ModuleReader& reader, std::function<void()> wake)
-    : reader_(reader), wake_(std::move(wake)), worker_([this](std::stop_token st) { work(st); }) {}
+    : reader_(reader), wake_(std::move(wake)), worker_([this](const std::stop_token& st) { work(st); }) {}
 
 FileModuleSource::~FileModuleSource() {
     worker_.request_stop();
@@ -19,7 +19,7 @@ void FileModuleSource::fetch(const std::string& path, std::function<void(rt::Loa
     cv_.notify_all();
 }
 
-void FileModuleSource::work(std::stop_token stop) {
+void FileModuleSource::work(const std::stop_token& stop) {
     while (true) {
         Job job;
         {

@@ -24,7 +24,7 @@ public:
     void waitIdle();
 
 private:
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
     struct Job {
         std::string path;
         std::function<void(rt::LoadOutcome)> done;

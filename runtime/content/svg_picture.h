@@ -8,7 +8,7 @@
 
 #include "runtime/core/picture.h"
 
-typedef struct _RsvgHandle RsvgHandle;
+typedef struct _RsvgHandle RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's own name
 
 namespace content {
 
