@@ -1,7 +1,15 @@
 #include "presentations/families.h"
 
+#include "presentations/kuai/kuai.h"
+#include "presentations/pin/pin.h"
+#include "presentations/plain_si/plain_si.h"
+
 namespace course {
 
-void addPresentationFamilies([[maybe_unused]] rt::FamilyTable& families) {}
+void addPresentationFamilies(rt::FamilyTable& families) {
+    families.add<Kuai>("kuai", kuai::kRows);
+    families.add<Pin>("pin", pin::kRows);
+    families.add<PlainSi>("plain_si", plain_si::kRows);
+}
 
 }  // namespace course

@@ -47,6 +47,11 @@ class Writing:
         return self._only(lambda step: step.kind == "mark")
 
     @property
+    def dots(self):
+        """Only the dots of i, j and ü."""
+        return self._only(lambda step: step.kind == "dot")
+
+    @property
     def bare(self):
         """All but the tone marks."""
         return self._only(lambda step: step.kind != "mark")

@@ -1,0 +1,118 @@
+"""What all animations share: the board they play on, the guide, and the page around them.
+
+Everything moves on the root timeline and no tune starts before the last frame, so that a pause really stops a film.
+"""
+
+from ...kit.beats import Beats, speech_frames
+from ...kit.cards import as_button, panel
+from ...kit.figures import guide, pencil
+from ...kit.frame import button_bar, page, title
+from ...kit.layout import Box
+from ...kit.letters import Writing, grid
+from ...kit.palette import lighten
+from ...kit.phrases import spelling
+from ...kit.pieces import flatten, group, sound
+from ...kit.shape_pictures import mouth
+from ...kit.timeline import cue
+
+BOARD = Box(160, 124, 1120, 612)
+INSIDE = BOARD.inset(22)
+
+
+class Film(Beats):
+    """Beats with the guide on stage from the start. Frame 1 is left still, since some replays begin at frame 2."""
+
+    def __init__(self):
+        super().__init__()
+        self.guide = self.put(guide())
+        self.wait(1, stretch=0)
+
+    def tell(self, said):
+        self.say(said, by=self.guide)
+
+    def hold(self, actor, frames):
+        """Inside `together`, puts off the actor's next move."""
+        self.change(actor, frames)
+
+    def cut(self, *actors):
+        """Takes actors off under what has just replaced them."""
+        self.leave(*actors, frames=1)
+
+    def turn_up(self, piece, frames=6):
+        """Brings a card in as if it were turned face up."""
+        with self.together():
+            actor = self.put(piece)
+            actor.piece = piece.but(scaleX=0.02)
+            self.change(actor, frames, "out", scaleX=1)
+        actor.piece = piece
+        return actor
+
+    def write(self, writing, frames):
+        """A pencil writes, stroke by stroke. Ends with `writing` gone: put the finished letter in its place."""
+        tool = pencil(spelling(writing.text).runs[0][1], 130)
+        tip_down, tip_up = writing.strokes[0].point(0), writing.strokes[-1].point(1)
+
+        def strokes(first):
+            start, end, last = first + 5, first + frames - 5, first + frames - 1
+            coming, going = Beats(), Beats()
+            coming.change(coming.put(tool.at(tip_down).moved(50, -50).but(alpha=0)), 4, "out", alpha=1, **_at(tip_down))
+            going.leave(going.put(tool.at(tip_up)), frames=3)
+            return [
+                writing.written(start, end, until=last),
+                coming.fitted(first, start - 1),
+                writing.pen(tool, start, end, until=end),
+                going.fitted(end + 1, last),
+            ]
+
+        self.insert(strokes, frames)
+
+    def mouth_says(self, face, vowel, frames):
+        """The girl `face`, placed by `girl`, shapes a vowel for that long."""
+        with self.together():
+            shaped = self.enter(mouth(vowel, face.piece.width).at(face.piece.x, face.piece.y), "fade", 2)
+            self.hold(shaped, frames - 5)
+            self.leave(shaped, frames=3)
+
+    def read_out(self, actors, by=1.06):
+        """Says what each actor is called, in turn, as it swells."""
+        for actor in flatten(actors):
+            with self.together():
+                self.say(actor.piece)
+                self.pop(actor, min(16, speech_frames(actor.piece)), by)
+            self.wait(1, stretch=0.15)
+
+
+def _at(point):
+    return dict(zip("xy", point))
+
+
+def girl(size):
+    return mouth(None, size)
+
+
+def ruled(pinyin, width, space):
+    """Pinyin on its stretch of grid, centred, to be pressed and heard."""
+    face = group(grid(-width / 2, space / 2, width, space), Writing(pinyin, 0, space / 2, space).model())
+    return as_button(face.sized(width, 3 * space).saying(spelling(pinyin)), halo=False)
+
+
+def closing_tune(lesson, frame):
+    return cue(frame, sound(f"tune{lesson.unit.number % 4 + 1}"))
+
+
+def film_page(lesson, name, family, row, task, buttons, *content):
+    """A module that runs `row`, with `buttons` as {instance name: button}; the content has to say the task."""
+    unit = lesson.unit
+    board = panel(BOARD.width, BOARD.height, edge=lighten(unit.colour, 0.4), fill=lighten(unit.tint, 0.6))
+    return page(
+        lesson,
+        name,
+        family,
+        None,
+        title(task, silent=True),
+        group(board).at(BOARD.centre).named("zmbg_mc"),
+        content,
+        button_bar(button.named(instance) for instance, button in buttons.items()),
+        variant=row.lesson * 10,
+        frames=row.stopFrame,
+    )

@@ -1,0 +1,257 @@
+"""`kuai`: the child meets the letter in its picture, says it, and hears it in words."""
+
+from ...curriculum import LETTERS, TONE_NAMES
+from ...kit import buttons
+from ...kit.beats import speech_frames
+from ...kit.cards import as_button
+from ...kit.figures import guide
+from ...kit.layout import Box
+from ...kit.letters import Writing, grid
+from ...kit.palette import TEAL, lighten
+from ...kit.phrases import caption, phrase
+from ...kit.pieces import group, picture, shape, speech
+from ...kit.shape_pictures import shape_icon, shape_picture
+from ...kit.shapes import arc, centred_rect, line
+from ...kit.timeline import clip, cue, during
+from ...rows import read_rows
+from .film import INSIDE, Film, closing_tune, film_page, girl, ruled
+from .word_cards import MARKER, word_card
+
+_ROWS = {row.form: row for row in read_rows("presentations/kuai")}
+
+# What the guide says of each shape picture.
+_LIKENESSES = {
+    "a": phrase("张大嘴巴", "zhang1 da4 zui3 ba5"),
+    "o": phrase("公鸡打鸣", "gong1 ji1 da3 ming2"),
+    "e": phrase("白鹅倒影", "bai2 e2 dao4 ying3"),
+    "i": phrase("一件衣服", "yi2 jian4 yi1 fu5"),
+    "u": phrase("乌鸦做窝", "wu1 ya1 zuo4 wo1"),
+    "ü": phrase("小鱼吐泡泡", "xiao3 yu2 tu3 pao4 pao5"),
+    "y": phrase("一个树杈", "yi2 ge4 shu4 cha4"),
+    "w": phrase("屋顶相连", "wu1 ding3 xiang1 lian2"),
+    "b": phrase("收听广播", "shou1 ting1 guang3 bo1"),
+    "p": phrase("一面小旗", "yi2 mian4 xiao3 qi2"),
+    "m": phrase("两个门洞", "liang3 ge4 men2 dong4"),
+    "f": phrase("一根拐杖", "yi4 gen1 guai3 zhang4"),
+    "d": phrase("敲起小鼓", "qiao1 qi3 xiao3 gu3"),
+    "t": phrase("伞柄朝下", "san3 bing3 chao2 xia4"),
+    "n": phrase("一个门洞", "yi2 ge4 men2 dong4"),
+    "l": phrase("一根笛子", "yi4 gen1 di2 zi5"),
+    "g": phrase("鸽子送花", "ge1 zi5 song4 hua1"),
+    "k": phrase("伸腿踢球", "shen1 tui3 ti1 qiu2"),
+    "h": phrase("一把椅子", "yi4 ba3 yi3 zi5"),
+    "j": phrase("小鸡捉虫", "xiao3 ji1 zhuo1 chong2"),
+    "q": phrase("一个气球", "yi2 ge4 qi4 qiu2"),
+    "x": phrase("一把剪刀", "yi4 ba3 jian3 dao1"),
+    "z": phrase("一只小鸭", "yi4 zhi1 xiao3 ya1"),
+    "c": phrase("一只刺猬", "yi4 zhi1 ci4 wei5"),
+    "s": phrase("一条小蛇", "yi4 tiao2 xiao3 she2"),
+    "zh": phrase("织件毛衣", "zhi1 jian4 mao2 yi1"),
+    "ch": phrase("筷子吃面", "kuai4 zi5 chi1 mian4"),
+    "sh": phrase("一头狮子", "yi4 tou2 shi1 zi5"),
+    "r": phrase("一棵小苗", "yi4 ke1 xiao3 miao2"),
+}
+_AFTER_ME = phrase("跟我读", "gen1 wo3 du2")
+_PRESS_START = phrase("点绿色的按钮，接着看", "dian3 lv4 se4 de5 an4 niu3 - jie1 zhe5 kan4")
+
+_SPACE = 144
+_BASELINE = INSIDE.y + _SPACE / 2
+_LEFT, _MIDDLE, _RIGHT = INSIDE.columns(5, 7, 5, gap=16)
+_BESIDE_WORDS, _WORDS = INSIDE.columns(_MIDDLE.width, INSIDE.width - _MIDDLE.width - 24, gap=24)
+_GIRL_SIZE = 230
+_SOUND_WAVES = shape(line(arc(0, 0, radius, -35, 35), TEAL, 7) for radius in (20, 40, 60))
+
+
+def _writing(pinyin, x=INSIDE.x):
+    return Writing(pinyin, x, _BASELINE, _SPACE)
+
+
+def _lines(box=_MIDDLE):
+    return grid(box.left, _BASELINE, box.width, _SPACE)
+
+
+def _show_picture(film, letter):
+    """The shape picture, as large as the board; it settles onto the grid later."""
+    return film.enter(shape_picture(letter, INSIDE.x, _BASELINE, _SPACE), "pop", 14)
+
+
+def _write_over(film, letter, likeness, frames):
+    """The letter is written over its picture, which fades. Returns the actors of the grid and the letter."""
+    with film.together():
+        lines = film.enter(_lines(), "fade")
+        film.fade(likeness, 0.75)
+        film.write(_writing(letter), frames)
+    with film.together():
+        written = film.put(_writing(letter).model())
+        film.leave(likeness, frames=14)
+        film.say(LETTERS[letter].name, written)
+    return lines, written
+
+
+def _echo(film, face, said, frames):
+    """The child's turn: the girl mouths the sound without a voice."""
+    with film.together():
+        film.mouth_says(face, said.final, frames)
+        waves = film.enter(_SOUND_WAVES.but(rotation=90).at(face.piece.x, face.piece.y + 108), "pop", 6)
+        film.hold(waves, frames - 10)
+        film.leave(waves, frames=4)
+
+
+def _practise(film, letter, written):
+    """Three times over, between the letter's picture and the girl."""
+    name = LETTERS[letter].name
+    with film.together():
+        icon = film.enter(shape_icon(letter, *_LEFT.centre, 240))
+        face = film.enter(girl(_GIRL_SIZE).at(_RIGHT.x, _RIGHT.y - 20))
+        film.tell(_AFTER_ME)
+    for _ in range(3):
+        film.wait(2, stretch=0.1)
+        with film.together():
+            film.say(name, by=film.guide)
+            film.pop(written, 14, by=1.25)
+        film.wait(2, stretch=0.1)
+        _echo(film, face, name, 18)
+    film.leave(icon, face, frames=6)
+
+
+def _hear_words(film, letter, lines, written):
+    """The letter steps aside for three words, one by one and then together."""
+    words = LETTERS[letter].words[:3]
+    with film.together():
+        for actor in (lines, written):
+            film.move(actor, actor.piece.x + _BESIDE_WORDS.x - INSIDE.x, actor.piece.y, 10)
+    for word in words:
+        card = film.enter(word_card(word, letter, _WORDS.width, _WORDS.height).at(_WORDS.centre), "pop", 7)
+        film.read_out([card], by=1.03)
+        film.wait(6)
+        film.leave(card, frames=4)
+    with film.together():
+        whole = film.put(ruled(letter, _MIDDLE.width, _SPACE).at(_BESIDE_WORDS.centre))
+        film.cut(lines, written)
+        cards = [
+            film.enter(word_card(word, letter, box.width, box.height).at(box.centre), "pop", 7)
+            for word, box in zip(words, _WORDS.rows(3, gap=14))
+        ]
+    film.read_out([whole, cards], by=1.04)
+
+
+def _one_letter(film, task, letter):
+    with film.together():
+        film.tell(task)
+        likeness = _show_picture(film, letter)
+    film.wait(3, stretch=0.1)
+    with film.together():
+        film.tell(_LIKENESSES[letter])
+        film.pop(likeness, 24, by=1.08)
+    lines, written = _write_over(film, letter, likeness, 44)
+    _practise(film, letter, written)
+    _hear_words(film, letter, lines, written)
+
+
+def _several_letters(film, task, letters):
+    """Each has a column: its picture gives way to the letter, and a word comes beneath."""
+    columns = [box.rows(5, 2, gap=10) for box in INSIDE.columns(len(letters), gap=16)]
+    space = 102
+    with film.together():
+        film.tell(task)
+        icons = [film.enter(shape_icon(x, top.x, INSIDE.y, 270), "pop", 14) for x, (top, _) in zip(letters, columns)]
+    film.leave(icons, frames=5)
+    for letter in letters:
+        with film.together():
+            likeness = _show_picture(film, letter)
+            film.tell(_LIKENESSES[letter])
+        lines, written = _write_over(film, letter, likeness, 32)
+        for _ in range(2):
+            film.wait(10)
+            film.say(LETTERS[letter].name, written)
+        film.wait(6)
+        film.leave(lines, written, frames=5)
+    with film.together():
+        for letter, (top, _) in zip(letters, columns):
+            film.enter(ruled(letter, top.width - 20, space).at(top.centre), "pop", 8)
+    for letter, (_, bottom) in zip(letters, columns):
+        word = LETTERS[letter].words[0]
+        with film.together():
+            film.enter(word_card(word, letter, bottom.width, bottom.height).at(bottom.centre), "pop", 8)
+            film.say(word)
+
+
+def _four_tones(film, task, letter):
+    """The letter becomes four, and each is given its mark."""
+    with film.together():
+        film.tell(task)
+        likeness = _show_picture(film, letter)
+    with film.together():
+        film.tell(_LIKENESSES[letter])
+        film.pop(likeness, 24, by=1.08)
+    lines, written = _write_over(film, letter, likeness, 36)
+    columns = INSIDE.columns(4)
+    with film.together():
+        film.leave(lines)
+        long_lines = film.enter(_lines(INSIDE), "fade")
+        copies = [written] + [film.put(written.piece) for _ in columns[1:]]
+        for copy, box in zip(copies, columns):
+            film.move(copy, box.x, _BASELINE, 16)
+    marked = []
+    for toned, copy, box in zip(LETTERS[letter].name.four_tones, copies, columns):
+        writing = _writing(toned.text, box.x)
+        with film.together():
+            film.enter(caption(TONE_NAMES[toned.tone], 50).at(box.x, _BASELINE + _SPACE / 2), "pop", 8)
+            film.tell(TONE_NAMES[toned.tone])
+            film.write(writing.marks, 22)
+        with film.together():
+            face = group(writing.model().at(0, _SPACE)).sized(box.width - 30, 2 * _SPACE).saying(toned)
+            marked.append(film.put(as_button(face, halo=False).at(box.x, _BASELINE - _SPACE)))
+            film.cut(copy)
+        film.read_out(marked[-1:], by=1.25)
+        film.wait(12)
+    film.read_out(marked, by=1.25)
+
+
+def _with_start_button(lesson, task, letter):
+    """The letter is written before the stop frame; the start button runs the rest, which is the clip `aaa`."""
+    row = _ROWS["StartButton"]
+    opening = Film()
+    opening.chime(speech(task.stem))
+    with opening.together():
+        opening.nod(opening.guide, _AFTER_ME)
+        likeness = _show_picture(opening, letter)
+    _write_over(opening, letter, likeness, 40)
+    opening.wait(0)
+
+    rest = Film()
+    lines, written = rest.put(_lines()), rest.put(_writing(letter).model())
+    _practise(rest, letter, written)
+    _hear_words(rest, letter, lines, written)
+    frames = rest.shortest + 60
+    waiting = [_lines(), _writing(letter).model(), shape_icon(letter, *_LEFT.centre, 240)]
+    inner = clip(during(1, 1, waiting), rest.fitted(1, frames), closing_tune(lesson, frames), stops=[1, frames])
+    start = buttons.START.scaled(1.3).at(_RIGHT.centre).named("btna")
+    content = [
+        opening.fitted(1, row.stopFrame - 1),
+        during(row.stopFrame, None, inner.named("aaa"), start),
+        cue(row.stopFrame, _PRESS_START),
+    ]
+    return film_page(lesson, "kuai", "kuai", row, task, {"_repeat": buttons.REPLAY}, content)
+
+
+def _task(lesson):
+    if lesson.kind == "tones":
+        return phrase("给{}标上声调", "gei3 biao1 shang4 sheng1 diao4", *lesson.letters)
+    return phrase("来认识" + "{}" * len(lesson.letters), "lai2 ren4 shi5", *lesson.letters)
+
+
+def kuai_page(lesson):
+    task, letter = _task(lesson), lesson.letters[0]
+    if lesson.number == _ROWS["StartButton"].lesson:
+        return _with_start_button(lesson, task, letter)
+    film, row = Film(), _ROWS["PlayAndStop"]
+    if lesson.kind == "tones":
+        _four_tones(film, task, letter)
+    elif len(lesson.letters) > 1:
+        _several_letters(film, task, lesson.letters)
+    else:
+        _one_letter(film, task, letter)
+    bar = {"play_btn": buttons.PLAY, "stop_btn": buttons.PAUSE, "_repeat": buttons.REPLAY}
+    content = [film.fitted(1, row.stopFrame), closing_tune(lesson, row.stopFrame)]
+    return film_page(lesson, "kuai", "kuai", row, task, bar, content)

@@ -1,0 +1,60 @@
+"""Lesson 1's `si`: a girl shows how the mouth says each vowel."""
+
+from ...curriculum import LETTERS
+from ...kit import buttons
+from ...kit.beats import speech_frames
+from ...kit.cards import as_button, card, ruled_pinyin
+from ...kit.phrases import caption, phrase
+from ...kit.shape_pictures import mouth
+from ...rows import read_rows
+from .film import INSIDE, Film, closing_tune, film_page, girl, ruled
+
+_TASK = phrase("看嘴巴，跟我读", "kan4 zui3 ba5 - gen1 wo3 du2")
+_HOW = {
+    "a": phrase("嘴巴张大", "zui3 ba5 zhang1 da4"),
+    "o": phrase("嘴巴圆圆", "zui3 ba5 yuan2 yuan2"),
+    "e": phrase("嘴巴扁扁", "zui3 ba5 bian3 bian3"),
+}
+_FACE, _LETTER = INSIDE.columns(2, gap=30)
+
+
+def _show(film, face, vowel):
+    name = LETTERS[vowel].name
+    with film.together():
+        letter = film.enter(ruled(vowel, _LETTER.width - 30, 144).at(_LETTER.centre))
+        how = film.enter(caption(_HOW[vowel], 50).at(_LETTER.x, _LETTER.y + 144), "fade")
+        film.tell(_HOW[vowel])
+        film.mouth_says(face, vowel, speech_frames(_HOW[vowel]))
+    for _ in range(2):
+        film.wait(3, stretch=0)
+        with film.together():
+            film.say(name, letter)
+            film.mouth_says(face, vowel, speech_frames(name) + 2)
+        film.wait(10)
+    film.leave(letter, how, frames=5)
+
+
+def _sum_up(film, vowels):
+    cards = []
+    with film.together():
+        for vowel, box in zip(vowels, INSIDE.columns(len(vowels), gap=20)):
+            shown = [mouth(vowel, 200).at(0, -108), ruled_pinyin(vowel, box.width - 50, 204).at(0, 102)]
+            face = card(box.width, box.height, shown).saying(LETTERS[vowel].name)
+            cards.append(film.enter(as_button(face).at(box.centre), "pop", 8))
+    film.read_out(cards, by=1.05)
+
+
+def plain_si_page(lesson):
+    (row,) = read_rows("presentations/plain_si")
+    film = Film()
+    with film.together():
+        film.tell(_TASK)
+        face = film.enter(girl(430).at(INSIDE.centre), "pop", 14)
+        film.hold(face, speech_frames(_TASK) - 28)
+        film.move(face, *_FACE.centre)
+    for vowel in lesson.letters:
+        _show(film, face, vowel)
+    film.leave(face, frames=5)
+    _sum_up(film, lesson.letters)
+    content = [film.fitted(1, row.stopFrame), closing_tune(lesson, row.stopFrame)]
+    return film_page(lesson, "si", "plain_si", row, _TASK, {"_repeat": buttons.REPLAY}, content)

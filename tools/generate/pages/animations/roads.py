@@ -1,0 +1,147 @@
+"""The four tones as roads: a little car drives each one as the voice says it."""
+
+from ...curriculum import LETTERS, WORDS
+from ...kit.beats import speech_frames
+from ...kit.cards import as_button, card, picture_card
+from ...kit.layout import Box
+from ...kit.letters import Writing, grid, road, tone_course
+from ...kit.phrases import caption, phrase, pinyin_text
+from ...kit.pieces import group, picture, shape
+from ...kit.pinyin import TONES
+from ...kit.shapes import centred_rect, path, path_data
+from .film import INSIDE
+
+TASK = phrase("开小车，读四声", "kai1 xiao3 che1 - du2 si4 sheng1")
+_RHYME = {
+    1: phrase("一声平", "yi1 sheng1 ping2"),
+    2: phrase("二声扬", "er4 sheng1 yang2"),
+    3: phrase("三声拐弯", "san1 sheng1 guai3 wan1"),
+    4: phrase("四声降", "si4 sheng1 jiang4"),
+}
+# A word for each tone. No word that a child knows has ǖ with its dots.
+_WORDS = {
+    "a": ("妈妈", "茶", "马", "爸爸"),
+    "o": ("菠萝", "蘑菇", "火", "墨镜"),
+    "e": ("车", "鹅", "恶心", "鳄鱼"),
+    "i": ("鸡", "梨", "笔", "蜜蜂"),
+    "u": ("书", "狐狸", "鼓", "兔子"),
+    "ü": (None, "驴", "女孩", "绿色"),
+}
+_HURRIED_LESSONS = (6,)  # too short to drive each road twice
+
+_LETTER, _SCENE = INSIDE.columns(4, 11, gap=20)
+_SPACE = 118
+_BASELINE = _LETTER.top + 2 * _SPACE + 2
+_SKY, _GRASS = "#cfeafc", "#a5d884"
+# Where each tone's road leaves room for a card, from the middle of the scene.
+_CARD_SPOTS = {1: (0, 102), 2: (218, 102), 3: (-30, -104), 4: (218, -104)}
+
+
+class _Scene:
+    """A hill with the road of one tone along its top, centred."""
+
+    def __init__(self, tone, width, height):
+        self._scale = height / _SCENE.height
+        level, rise = (-0.14 * height, 0) if tone == 1 else (0.1 * height, 0.56 * height)
+        self.course = tone_course(tone, 0, level, width - 190 * self._scale, rise)
+        right, bottom, corner = width / 2, height / 2, 22 * self._scale
+        ridge = self.course.points(40)
+        hill = (
+            path_data("M", -right, ridge[0][1])
+            + path_data("L", ridge, right, ridge[-1][1], right, bottom - corner)
+            + path_data("Q", right, bottom, right - corner, bottom)
+            + path_data("L", corner - right, bottom)
+            + path_data("Q", -right, bottom, -right, bottom - corner)
+        )
+        land = shape(centred_rect(width, height, _SKY, corner), path(hill + "Z", _GRASS))
+        self.piece = group(land, road(self.course, 40 * self._scale)).sized(width, height)
+
+    def car(self, share):
+        """On its wheels, that far along the road."""
+        size = round(130 * self._scale)
+        body = group(picture("automobile", size).mirrored().at(0, -0.42 * size))
+        return body.at(self.course.point(share)).but(rotation=self.course.heading(share))
+
+    def route(self, steps):
+        """Places on the stage for `Beats.follow`."""
+        cars = (self.car(step / steps).moved(*_SCENE.centre) for step in range(1, steps + 1))
+        return [(car.x, car.y, car.props["rotation"]) for car in cars]
+
+
+def _drive(film, scene, car, toned, letter):
+    frames = speech_frames(toned) + 3
+    with film.together():
+        film.say(toned)
+        film.pop(letter, frames, by=1.2)
+        film.follow(car, scene.route(8 if toned.tone == 3 else 1), frames)
+
+
+def _road(film, scene, toned_vowels, word):
+    """Drives the road once for each of the vowels, which all have its tone."""
+    tone = toned_vowels[0].tone
+    start = scene.car(0).moved(*_SCENE.centre)
+
+    def line_up(toned):
+        with film.together():
+            writing = Writing(toned.text, _LETTER.x, _BASELINE, _SPACE)
+            return film.enter(start, "pop", 5), film.enter(writing.model(), "fade", 5)
+
+    with film.together():
+        land = film.enter(scene.piece.at(_SCENE.centre), "fade", 6)
+        rhyme = film.enter(caption(_RHYME[tone], 40).at(_LETTER.x, _LETTER.bottom - 38), "fade", 6)
+        car, letter = line_up(toned_vowels[0])
+        film.tell(_RHYME[tone])
+    _drive(film, scene, car, toned_vowels[0], letter)
+    for toned in toned_vowels[1:]:
+        film.wait(2, stretch=0.6)
+        with film.together():
+            film.leave(car, letter, frames=5)
+            car, letter = line_up(toned)
+        _drive(film, scene, car, toned, letter)
+    shown = [land, rhyme, car, letter]
+    if word:
+        film.wait(0, stretch=0.4)
+        with film.together():
+            face = picture_card(word, 190, 210, pinyin=True).at(_SCENE.centre).moved(*_CARD_SPOTS[tone])
+            shown.append(film.enter(face, "pop", 7))
+            film.tell(word)
+    film.wait(2)
+    return shown
+
+
+def _summary_card(tone, vowels, box):
+    toned = [LETTERS[vowel].name.with_tone(tone) for vowel in vowels]
+    left, right = Box(-box.width / 2, -box.height / 2, box.width / 2, box.height / 2).inset(12).columns(2, gap=8)
+    scene = _Scene(tone, right.width, right.height)
+    size = 150 if len(toned) == 1 else 100
+    labels = [
+        pinyin_text(each, size).at(place.x, 0.36 * size) for each, place in zip(toned, left.columns(len(toned)))
+    ]
+    face = card(box.width, box.height, labels, group(scene.piece, scene.car(0.8)).at(right.centre))
+    return as_button(face.saying("_-_".join(each.stem for each in toned))).at(box.centre)
+
+
+def play(film, lesson):
+    vowels = lesson.letters
+    drives = vowels if len(vowels) > 1 or lesson.number in _HURRIED_LESSONS else vowels * 2
+    flat = _Scene(1, _SCENE.width, _SCENE.height)
+    with film.together():
+        film.tell(TASK)
+        lines = film.enter(grid(_LETTER.left, _BASELINE, _LETTER.width, _SPACE), "fade")
+        bare = film.enter(Writing(vowels[0], _LETTER.x, _BASELINE, _SPACE).model())
+        land = film.enter(flat.piece.at(_SCENE.centre), "fade")
+        car = film.enter(flat.car(0).moved(*_SCENE.centre), "pop", 14)
+        film.pop(car), film.pop(car)
+    shown = [bare, land, car]
+    for tone in TONES:
+        hanzi = _WORDS[vowels[0]][tone - 1] if len(vowels) == 1 else None
+        film.leave(shown, frames=4)
+        toned = [LETTERS[vowel].name.with_tone(tone) for vowel in drives]
+        shown = _road(film, _Scene(tone, _SCENE.width, _SCENE.height), toned, hanzi and WORDS[hanzi])
+    film.leave(shown, lines, frames=4)
+    with film.together():
+        cards = [
+            film.enter(_summary_card(tone, vowels, box), "pop", 6)
+            for tone, box in zip(TONES, INSIDE.cells(2, 2, gap=16))
+        ]
+    film.read_out(cards if len(vowels) == 1 else [], by=1.05)
