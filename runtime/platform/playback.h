@@ -17,7 +17,7 @@ class Playback {
 public:
     using Decoder = std::function<Samples(const std::string& file)>;
 
-    explicit Playback(Decoder decode = decodeOgg);
+    explicit Playback(Decoder decode);
 
     void start(int voice, const std::string& file);
     void halt(int voice);
@@ -26,7 +26,7 @@ public:
     std::vector<int> mix(std::span<std::int16_t> out);
 
 private:
-    static constexpr size_t kCachedSeconds = 45;  // about 4 MB: a page's speech and its tune
+    static constexpr size_t kCachedSeconds = 45;  // about 2 MB: a page's speech and its tune
 
     struct Play {
         int voice = 0;

@@ -1,11 +1,11 @@
 #include "runtime/platform/sdl_audio.h"
 
+#include <SDL_mixer.h>
+
 #include "runtime/platform/sdl_events.h"
 
 namespace platform {
 namespace {
-
-constexpr Uint16 kBufferSamples = 2048;  // 46 ms
 
 // On SDL's audio thread.
 void fill(void* playback, Uint8* buffer, int bytes) {
@@ -15,40 +15,18 @@ void fill(void* playback, Uint8* buffer, int bytes) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
-    if (open()) return;
-    // SDL does not fall back by itself when a driver starts but has no device.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    open();
+// The plays go through the hook and not through the mixer's channels, whose end callback carries no state.
+SdlAudio::SdlAudio() : playback_([this](const std::string& file) { return device_.decode(file); }) {
+    if (device_.isOpen()) Mix_HookMusic(fill, &playback_);
 }
 
 SdlAudio::~SdlAudio() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool SdlAudio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    SDL_AudioSpec wanted{};
-    wanted.freq = kSampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = kBufferSamples;
-    wanted.callback = fill;
-    wanted.userdata = &playback_;
-    device_ = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &wanted, nullptr, /*allowed_changes=*/0);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    SDL_PauseAudioDevice(device_, /*pause_on=*/0);
-    return true;
+    if (device_.isOpen()) Mix_HookMusic(nullptr, nullptr);
 }
 
 int SdlAudio::start(const rt::SoundAsset& sound) {
     const int voice = nextVoice_++;
-    if (device_ != 0)
+    if (device_.isOpen())
         playback_.start(voice, sound.file);
     else
         postSoundEnded(voice);

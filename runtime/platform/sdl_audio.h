@@ -1,16 +1,13 @@
 #pragma once
-// Sound through SDL. The end of a play is posted as a kSoundEndedEvent.
-#include <SDL.h>
-
+// Sound through SDL_mixer. The end of a play is posted as a kSoundEndedEvent.
 #include "runtime/core/sound.h"
+#include "runtime/platform/mixer_device.h"
 #include "runtime/platform/playback.h"
 
 namespace platform {
 
 class SdlAudio : public rt::AudioDevice {
 public:
-    // Where no sound device opens, SDL's dummy driver stands in: the program runs silently, and plays still take
-    // their time.
     SdlAudio();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -20,10 +17,8 @@ public:
     void halt(int voice) override { playback_.halt(voice); }
 
 private:
-    bool open();
-
+    MixerDevice device_;  // first: the playback's thread decodes through it
     Playback playback_;
-    SDL_AudioDeviceID device_ = 0;
     int nextVoice_ = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/platform/ogg_decoder.h"
+#include "runtime/platform/samples.h"
 
 namespace platform {
 

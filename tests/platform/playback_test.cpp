@@ -1,11 +1,13 @@
-// Decoding, the cache and the sum of the plays, without a sound device.
+// Decoding, the cache and the sum of the plays, without a real sound device.
 #include "runtime/platform/playback.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <future>
 
 #include "runtime/content/ogg_info.h"
+#include "runtime/platform/mixer_device.h"
 
 namespace platform {
 namespace {
@@ -76,9 +78,10 @@ TEST(SoundCache, DropsTheSoundUsedLongestAgoAndNeverAllForOneTooLong) {
     for (const char* dropped : {"4x2", "11x4"}) EXPECT_FALSE(cache.find(dropped)) << dropped;
 }
 
-TEST(OggDecoder, KeepsLengthAndLevel) {
+TEST(MixerDevice, DecodingKeepsLengthAndLevel) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const std::string file = PLATFORM_SOUNDS "/dui.ogg";
-    const Samples samples = decodeOgg(file);
+    const Samples samples = MixerDevice().decode(file);
     ASSERT_NEAR(double(samples.size()) / kSampleRate, content::oggVorbisSeconds(file).value_or(0), 0.01);
     EXPECT_GT(std::ranges::max(samples), 3000);
     // Bytes in the wrong order would be noise, which leaps from sample to sample.
