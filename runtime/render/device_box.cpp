@@ -17,4 +17,12 @@ DeviceBox DeviceBox::join(const DeviceBox& o) const {
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
+bool drawable(const rt::Matrix& place, const rt::Rect& bounds) {
+    constexpr double kRange = 4e6;
+    const double determinant = place.a * place.d - place.b * place.c;
+    if (!std::isnormal(determinant) || !std::isfinite(place.tx + place.ty)) return false;
+    const rt::Rect r = place.apply(bounds);
+    return !r.empty() && r.left > -kRange && r.top > -kRange && r.right < kRange && r.bottom < kRange;
+}
+
 }  // namespace render

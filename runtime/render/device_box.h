@@ -26,4 +26,7 @@ struct DeviceBox {
     bool operator==(const DeviceBox&) const = default;
 };
 
+// False for what is squashed flat, or lies beyond the range of Cairo's fixed-point numbers.
+bool drawable(const rt::Matrix& place, const rt::Rect& bounds);
+
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "runtime/core/button.h"
+#include "runtime/core/shape.h"
 #include "runtime/render/compositor.h"
 #include "runtime/render/glow.h"
 #include "runtime/render/pixel.h"
@@ -16,32 +17,6 @@ namespace {
 constexpr size_t kInkImageFrom = 64;
 // A picture's faintest paint that counts as part of its shape is 1/32, as for the pointer.
 constexpr double kPictureMaskStrength = 32;
-
-// False for what is squashed flat, or lies beyond the range of Cairo's fixed-point numbers.
-bool drawable(const rt::Matrix& place, const rt::Rect& bounds) {
-    constexpr double kRange = 4e6;
-    const double determinant = place.a * place.d - place.b * place.c;
-    if (!std::isnormal(determinant) || !std::isfinite(place.tx + place.ty)) return false;
-    const rt::Rect r = place.apply(bounds);
-    return !r.empty() && r.left > -kRange && r.top > -kRange && r.right < kRange && r.bottom < kRange;
-}
-
-// A shape's bounds leave out the tips of mitred corners, and a little of each curve.
-rt::Rect paintedBounds(const rt::ShapeGeometry& shape) {
-    constexpr double kLongestMitre = 5, kCurveError = 0.005;
-    double margin = 0;
-    for (const rt::VectorPath& path : shape.paths)
-        if (path.stroke.visible() && path.join == rt::LineJoin::Miter)
-            margin = std::max(margin, path.strokeWidth * kLongestMitre);
-    return shape.bounds.inflated(margin + kCurveError * std::max(shape.bounds.width(), shape.bounds.height()));
-}
-
-void addShape(ShapeItem shape, const DeviceBox& within, DisplayList& out) {
-    const rt::Rect bounds = paintedBounds(*shape.geometry);
-    if (!drawable(shape.place, bounds)) return;
-    const DeviceBox box = DeviceBox::touching(shape.place.apply(bounds).inflated(1), within);
-    if (!box.empty()) out.push_back({box, 1, std::move(shape)});
-}
 
 bool isImage(const Item& item) {
     return std::holds_alternative<ImageItem>(item.drawing) || std::holds_alternative<PackedItem>(item.drawing);
@@ -88,7 +63,9 @@ DisplayList Flattener::flatten(const rt::Stage& stage, const Viewport& view, std
     pictures_.beginFrame(view, now);
     DisplayList list;
     addChildren(stage, {.place = stageToOutput_, .within = view.stageBox()}, list);
-    pictures_.endFrame();
+    const size_t frameBytes = size_t(view.stageBox().area()) * 4;
+    pictures_.endFrame(frameBytes);
+    shapes_.endFrame(frameBytes / 2);
     text_.endFrame();
     masks_.endFrame();
     halos_.endFrame();
@@ -153,21 +130,17 @@ void Flattener::addGlowing(const rt::DisplayObject& object, Setting setting, Dis
 }
 
 void Flattener::addContent(const rt::DisplayObject& object, const Setting& setting, DisplayList& out) {
+    const auto add = [&out](std::optional<Item> item) {
+        if (item) out.push_back(std::move(*item));
+    };
+    const auto addShape = [&](const std::shared_ptr<const rt::ShapeGeometry>& geometry) {
+        add(shapes_.place(object, {geometry, setting.place, setting.inMask}, setting.within));
+    };
     switch (object.kind()) {
-        case rt::ObjectKind::Shape: {
-            const auto& shape = static_cast<const rt::ShapeObject&>(object);
-            return addShape({shape.geometryPtr(), setting.place, setting.inMask}, setting.within, out);
-        }
-        case rt::ObjectKind::Text: {
-            const auto& outline = text_.outline(static_cast<const rt::TextField&>(object));
-            return addShape({outline, setting.place, setting.inMask}, setting.within, out);
-        }
-        case rt::ObjectKind::Picture: {
-            const auto& picture = static_cast<const rt::PictureObject&>(object);
-            if (!drawable(setting.place, picture.contentBounds())) return;
-            if (auto item = pictures_.place(picture, setting.place, setting.within)) out.push_back(std::move(*item));
-            return;
-        }
+        case rt::ObjectKind::Shape: return addShape(static_cast<const rt::ShapeObject&>(object).geometryPtr());
+        case rt::ObjectKind::Text: return addShape(text_.outline(static_cast<const rt::TextField&>(object)));
+        case rt::ObjectKind::Picture:
+            return add(pictures_.place(static_cast<const rt::PictureObject&>(object), setting.place, setting.within));
         case rt::ObjectKind::Button:
             if (const auto* shown = static_cast<const rt::Button&>(object).shown()) addChild(*shown, setting, out);
             return;

@@ -1,14 +1,14 @@
 #pragma once
 // Turns the display tree into a display list, and keeps from frame to frame what is slow to make for it: text
-// outlines, glows, masks, pictures and ink.
+// outlines, stamps, glows, masks, pictures and ink.
 #include <optional>
 
-#include "runtime/core/shape.h"
 #include "runtime/core/stage.h"
 #include "runtime/render/damage.h"
 #include "runtime/render/frame_memo.h"
 #include "runtime/render/ink_image.h"
 #include "runtime/render/picture_placer.h"
+#include "runtime/render/shape_placer.h"
 #include "runtime/render/text_painter.h"
 #include "runtime/render/viewport.h"
 
@@ -45,6 +45,7 @@ private:
     void addLayer(const rt::VectorLayer& layer, const Setting& setting, DisplayList& out);
 
     PicturePlacer pictures_;
+    ShapePlacer shapes_;
     TextPainter text_;
     FrameMemo<Derived> masks_, halos_;
     FrameMemo<InkImage> ink_;

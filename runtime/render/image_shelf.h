@@ -1,5 +1,5 @@
 #pragma once
-// Images of picture files at various sizes, within a budget of bytes.
+// Named images at various sizes, within a budget of bytes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -28,23 +28,23 @@ public:
         bool opaque = false;
     };
 
-    Image find(const std::string& file, PixelSize size) { return use(entries_.find({file, size})); }
+    Image find(const std::string& name, PixelSize size) { return use(entries_.find({name, size})); }
 
     // The smallest image with full detail at `size`; failing that, the largest.
-    Image nearest(const std::string& file, PixelSize size) {
+    Image nearest(const std::string& name, PixelSize size) {
         const auto rank = [size](auto entry) {
             const double d = detail(entry->first.second, size);
             return std::pair{d < 1, std::abs(d - 1)};
         };
         auto best = entries_.end();
-        for (auto it = entries_.lower_bound({file, {}}); it != entries_.end() && it->first.first == file; ++it)
+        for (auto it = entries_.lower_bound({name, {}}); it != entries_.end() && it->first.first == name; ++it)
             if (best == entries_.end() || rank(it) < rank(best)) best = it;
         return use(best);
     }
 
-    Image keep(const std::string& file, const Image& image, size_t bytes) {
+    Image keep(const std::string& name, const Image& image, size_t bytes) {
         constexpr size_t kBookkeeping = 1024;
-        const auto [entry, added] = entries_.try_emplace({file, image.size}, Entry{image, bytes + kBookkeeping});
+        const auto [entry, added] = entries_.try_emplace({name, image.size}, Entry{image, bytes + kBookkeeping});
         if (added) bytes_ += entry->second.bytes;
         return use(entry);
     }

@@ -6,8 +6,8 @@
 namespace render {
 namespace {
 
-// The largest image, and all images together, in areas of the stage.
-constexpr double kLargestImage = 1.5, kAllImages = 1;
+// In areas of the stage. A larger picture is stretched from an image of this size.
+constexpr double kLargestImage = 1.5;
 constexpr double kLongestSide = 16384;
 // How much larger than shown a growing picture is drawn.
 constexpr double kHeadroom = 1.5;
@@ -20,9 +20,9 @@ void PicturePlacer::beginFrame(const Viewport& view, std::optional<Clock::time_p
     settling_ = false;
 }
 
-void PicturePlacer::endFrame() {
+void PicturePlacer::endFrame(size_t budget) {
     motions_.endFrame();
-    cache_.trimTo(size_t(kAllImages * double(view_.stageBox().area())) * 4);
+    cache_.trimTo(budget);
 }
 
 PixelSize PicturePlacer::affordable(double width, double height) const {
@@ -44,6 +44,7 @@ bool PicturePlacer::resizing(const rt::PictureObject& picture, PixelSize size) {
 
 std::optional<Item> PicturePlacer::place(const rt::PictureObject& picture, const rt::Matrix& toOutput,
                                          const DeviceBox& within) {
+    if (!drawable(toOutput, picture.contentBounds())) return std::nullopt;
     // From the unit square to the output.
     rt::Matrix m = toOutput * rt::Matrix{.a = picture.width(), .d = picture.height()};
     const rt::Rect unit{0, 0, 1, 1};

@@ -21,7 +21,7 @@ public:
     // Without a time, every picture counts as at rest.
     void beginFrame(const Viewport& view, std::optional<Clock::time_point> now);
     std::optional<Item> place(const rt::PictureObject& picture, const rt::Matrix& toOutput, const DeviceBox& within);
-    void endFrame();
+    void endFrame(size_t budget);
 
     // Does the frame hold a stretched image that a later frame will replace?
     bool settling() const { return settling_; }

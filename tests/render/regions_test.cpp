@@ -78,6 +78,37 @@ TEST_F(RegionsTest, EqualsTheWholeFrameAfterEveryKindOfChange) {
     }
 }
 
+TEST_F(RegionsTest, NextPageRedrawsAShapeOnlyIfItLooksDifferent) {
+    rt::VectorPath plain = spike()->geometry().paths[0];
+    plain.fill = {.kind = rt::Paint::Kind::Linear,
+                  .color = {},
+                  .stops = {{0, {0xFF0000}}, {1, {0xFF}}},
+                  .from = {},
+                  .to = {90, 0}};
+    plain.commands.push_back({rt::PathCommand::Op::Line, {{10, 20}}});
+    const std::function<void(rt::VectorPath&)> differences[] = {
+        [](auto& p) { p.stroke.color.rgb = 0x0044FF; },
+        [](auto& p) { p.stroke.color.alpha = 0.5; },
+        [](auto& p) { p.fill.stops[1].color.rgb = 0x00FF00; },
+        [](auto& p) { p.fill.to.x = 30; },
+        [](auto& p) { p.roundCaps = false; },
+        [](auto& p) { p.commands.back().p[0].x = 40; },
+    };
+    scene::Frame screen(renderer, stage, 640, 360);
+    const auto show = [&](const rt::VectorPath& path) {
+        stage.removeAllChildren();
+        stage.addChild(scene::shape(path)).setPosition(200, 200);
+        return screen.update(renderer, stage);
+    };
+    for (const auto& differ : differences) {
+        show(plain);
+        EXPECT_EQ(show(plain), 0);
+        rt::VectorPath other = plain;
+        differ(other);
+        EXPECT_GT(show(other), 0) << &differ - differences;
+    }
+}
+
 TEST_F(RegionsTest, DrawsOnlyWhatChanged) {
     stage.addChild(scene::picture("meadow.svg", 1280, 720));
     for (int i = 0; i < 96; ++i)
