@@ -12,6 +12,7 @@
 #include "runtime/core/loader_slot.h"
 #include "runtime/core/stage.h"
 #include "runtime/platform/frame_loop.h"
+#include "runtime/platform/heap.h"
 #include "runtime/platform/install_paths.h"
 #include "runtime/platform/sdl_audio.h"
 #include "runtime/platform/sdl_events.h"
@@ -57,6 +58,7 @@ void runCourse() {
 }  // namespace
 
 int main() {
+    platform::keepHeapSmall();
     try {
         runCourse();
         return 0;
