@@ -41,6 +41,7 @@ constexpr size_t kTextRuns = 500;
 constexpr size_t kSvgBytes = 1 << 20;
 constexpr int kSvgDepth = 64;
 constexpr size_t kSvgElements = 20'000;  // an element counts again for each reference that draws it
+constexpr double kSvgDashes = 1'000'000;
 constexpr int kSoundSeconds = 300;
 
 }  // namespace content::limit

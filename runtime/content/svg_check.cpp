@@ -3,6 +3,9 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +24,20 @@ constexpr std::string_view kAllowedElements[] = {
 // A long outline weighs as much as many short elements.
 constexpr size_t kBytesPerElement = 500;
 
+constexpr std::string_view kLengthAttributes[] = {"d",     "points", "x1", "y1", "x2", "y2",
+                                                  "width", "height", "r",  "rx", "ry"};
+
+// The magnitudes of the numbers in a text, added up.
+double sumOfNumbers(std::string_view text) {
+    double sum = 0;
+    for (const char *at = text.data(), *end = at + text.size(); at < end;) {
+        double number = 0;
+        at = std::max(at + 1, std::from_chars(at, end, number).ptr);
+        if (std::isfinite(number)) sum += std::abs(number);
+    }
+    return sum;
+}
+
 // The elements of a document, and which of them draws which.
 class Outline {
 public:
@@ -34,7 +51,9 @@ public:
     }
     void close() { open_.pop_back(); }
     void checkSize() {
-        if (!elements_.empty()) measure(0, 1);
+        // Dashes are inherited, so every outline is reckoned with the finest pattern.
+        if (!elements_.empty() && measure(0, 1).length / finestDashes_ > limit::kSvgDashes)
+            fail(finestDashesLine_, "dashes too fine for outlines this long");
     }
 
     [[noreturn]] static void fail(int line, const std::string& why) {
@@ -45,6 +64,7 @@ private:
     struct Size {
         size_t elements = 1;
         int depth = 1;
+        double length = 0;  // of the outlines, roughly
     };
     struct Element {
         int line = 0;
@@ -59,6 +79,11 @@ private:
         element.size.elements += value.size() / kBytesPerElement;
         if (attribute == "filter" || (attribute == "style" && value.find("filter") != value.npos))
             fail(element.line, "filters are not allowed");
+        if (std::ranges::find(kLengthAttributes, attribute) != std::end(kLengthAttributes))
+            element.size.length += sumOfNumbers(value);
+        if (attribute == "stroke-dasharray") noteDashes(value);
+        if (const size_t at = value.rfind("stroke-dasharray"); attribute == "style" && at != value.npos)
+            noteDashes(value.substr(at, value.find(';', at) - at));
         if (attribute == "id") {
             ids_.emplace(value, open_.back());
         } else if (attribute.ends_with("href")) {
@@ -71,6 +96,13 @@ private:
         }
     }
 
+    void noteDashes(std::string_view pattern) {
+        const double period = sumOfNumbers(pattern);
+        if (period == 0 || period >= finestDashes_) return;
+        finestDashes_ = period;
+        finestDashesLine_ = elements_.back().line;
+    }
+
     // A circle of references is endlessly deep, and is caught as such.
     Size measure(size_t index, int level) {
         Element& element = elements_[index];
@@ -81,6 +113,7 @@ private:
         const auto add = [&](size_t inner) {
             const Size part = measure(inner, level + 1);
             size.elements += part.elements;
+            size.length += part.length;
             size.depth = std::max(size.depth, part.depth + 1);
             if (size.elements > limit::kSvgElements)
                 fail(element.line, "draws more than " + std::to_string(limit::kSvgElements) + " elements");
@@ -95,6 +128,8 @@ private:
     std::vector<Element> elements_;
     std::vector<size_t> open_;
     std::unordered_map<std::string, size_t> ids_;
+    double finestDashes_ = std::numeric_limits<double>::infinity();
+    int finestDashesLine_ = 0;
 };
 
 int lineOf(GMarkupParseContext* context) {

@@ -138,6 +138,7 @@ TEST_F(ReaderLimits, PicturesThatCouldHangTheDrawingAreRefused) {
     const std::pair<string, string> cases[] = {
         {svg("\n<filter><feTurbulence numOctaves='9999999'/></filter>"), "line 2: <filter> is not allowed"},
         {svg("<g style='filter: blur(9999px)'/>"), "filters are not allowed"},
+        {svg("<g stroke-dasharray='.1'><path d='M0 0H8e6H0'/></g>"), "dashes too fine"},
         {svg("<use href='other.svg#a'/>"), "a reference must stay inside the picture"},
         {"<!DOCTYPE svg [<!ENTITY a 'b'>]>" + svg(""), "entities and style sheets are not allowed"},
         {fanOut("g", "<use href='#e", "'/>"), "draws more than 20000 elements"},
