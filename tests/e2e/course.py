@@ -107,6 +107,15 @@ class Course:
         index = round(point[1]) * WIDTH + round(point[0])
         self._wait(what, lambda screen: _alike(_pixel(screen, index), bytes.fromhex(colour[1:])))
 
+    def expect_flash(self, what, name, point, colour):
+        """Clicks until the point is seen in that colour: what a click shows for a moment may pass between two looks."""
+        index = round(point[1]) * WIDTH + round(point[0])
+
+        def seen_or_click(screen):
+            return _alike(_pixel(screen, index), bytes.fromhex(colour[1:])) or self.click(name)
+
+        self._wait(what, seen_or_click)
+
     def shot(self, name):
         self._run("import", "-window", "root", self._shots / f"{name}.png")
 

@@ -68,13 +68,20 @@ def letter_card(what, width=150, height=170, *, colour=None, edge=None, fill=WHI
     return card(width, height, label, edge=edge, fill=fill).saying(label)
 
 
-def picture_card(word, width=200, height=220, *, hanzi=True, pinyin=None, edge=PICTURE_EDGE):
-    """A word's picture above its characters. `pinyin` adds a line: True for the word's, or any syllable or letter."""
+def _highlight(characters, place, count):
+    size = characters.width / count
+    patch = shape(centred_rect(size * 1.04, size * 1.1, lighten(YELLOW, 0.3), size / 4))
+    return patch.at((place + 0.5 - count / 2) * size, characters.y - 0.37 * size)
+
+
+def picture_face(word, width, height, *, hanzi=True, pinyin=None, marked=None):
+    """The pieces of a `picture_card` without the card. `marked` is the place (from 0) of a character to highlight."""
     margin = max(8, 0.05 * min(width, height))
     room, bottom, lines = width - 2 * margin - 8, height / 2 - margin, []
     if hanzi:
         size = round(min(48, max(22, height * 0.15)))
-        lines.append(text(word.hanzi, size, fit=room).at(0, bottom - 0.2 * size))
+        characters = text(word.hanzi, size, fit=room).at(0, bottom - 0.2 * size)
+        lines += [None if marked is None else _highlight(characters, marked, len(word.hanzi)), characters]
         bottom -= 1.22 * size
     if pinyin:
         size = round(height * 0.19)
@@ -84,7 +91,12 @@ def picture_card(word, width=200, height=220, *, hanzi=True, pinyin=None, edge=P
     corner = max(6, _corner(width, height) - margin)
     window = shape(rect(margin - width / 2, top, width - 2 * margin, bottom - top, _PICTURE_TINT, corner))
     image = picture(word, round(0.9 * min(width - 2 * margin, bottom - top))).at(0, (top + bottom) / 2)
-    return card(width, height, window, image, lines, edge=edge).saying(word)
+    return [window, image, lines]
+
+
+def picture_card(word, width=200, height=220, *, hanzi=True, pinyin=None, edge=PICTURE_EDGE):
+    """A word's picture above its characters. `pinyin` adds a line: True for the word's, or any syllable or letter."""
+    return card(width, height, picture_face(word, width, height, hanzi=hanzi, pinyin=pinyin), edge=edge).saying(word)
 
 
 def _centred(face):

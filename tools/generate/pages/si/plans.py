@@ -1,0 +1,77 @@
+"""What each lesson's page explores and asks."""
+
+from typing import NamedTuple
+
+from ...curriculum import LESSONS, LETTERS, WORDS, look_alikes
+from ...kit.pinyin import syllable
+from .exhibits import RoadExhibit, WordExhibit
+
+
+class Plan(NamedTuple):
+    exhibits: list  # the four cards
+    letters: list  # of the first question: the one that is heard, then three others
+    dictated: WordExhibit  # the second asks for its tone
+    read: object  # the third shows the syllable of this one of the exhibits
+
+
+# Lesson: the first question's vowels, the second's word, the third's tone.
+_TONE_LESSONS = {
+    2: ("a2 a1 a3 a4", "马", 4),
+    3: ("o1 a1 e1 o4", "蘑菇", 3),
+    4: ("e3 o3 a3 e4", "鹅", 1),
+}
+
+# Lesson: the cards, and which of them the second and the third question are about. Short words stand where the
+# segments are short.
+_LETTER_LESSONS = {
+    6: ("衣服 梨 椅子 蜜蜂", "梨", "椅子"),
+    7: ("书 狐狸 鼓 兔子", "鼓", "兔子"),
+    8: ("鱼 女孩 雨 绿色", "雨", "绿色"),
+    10: ("鱼 鸭子 椅子 衣服", "鱼", "鸭子"),
+    11: ("五 袜子 乌龟 蜗牛", "五", "袜子"),
+    13: ("笔 爸爸 鼻子 菠萝", "爸爸", "鼻子"),
+    14: ("葡萄 皮球 披萨 爬山", "葡萄", "皮球"),
+    15: ("马 妈妈 蘑菇 蜜蜂", "马", "妈妈"),
+    16: ("斧子 沙发 蝙蝠 理发", "斧子", "沙发"),
+    18: ("大象 笛子 地图 打针", "大象", "笛子"),
+    19: ("塔 兔子 梯子 土豆", "兔子", "梯子"),
+    20: ("牛 鸟 奶奶 女孩", "牛", "女孩"),
+    21: ("梨 鹿 喇叭 蜡烛", "鹿", "喇叭"),
+    23: ("鼓 狗 鸽子 西瓜", "鼓", "鸽子"),
+    24: ("哭 裤子 卡车 蝌蚪", "卡车", "裤子"),
+    25: ("花 狐狸 河马 老虎", "河马", "狐狸"),
+    27: ("鸡 橘子 锯子 吉他", "橘子", "鸡"),
+    28: ("七 旗子 企鹅 气球", "气球", "旗子"),
+    29: ("虾 洗 西瓜 鞋子", "西瓜", "洗"),
+    31: ("紫色 足球 自行车 嘴巴", "足球", "自行车"),
+    32: ("刺猬 擦 磁铁 厕所", "擦", "刺猬"),
+    33: ("四 螺丝 洒水 紫色", "四", "螺丝"),
+    35: ("纸 猪 竹子 蜘蛛", "猪", "竹子"),
+    36: ("尺子 车 茶 厨师", "车", "茶"),
+    37: ("狮子 书 蛇 树", "蛇", "树"),
+    38: ("热 肉 日历 人", "热", "日历"),
+}
+
+
+def _rivals(letter, lesson):
+    """Three known letters, look-alikes first. The vowel heard in the letter's name (i in yī) would not be wrong."""
+    candidates = dict.fromkeys([*look_alikes(letter, lesson), *reversed(lesson.taught)])
+    return [other for other in candidates if other not in (letter, LETTERS[letter].name.final)][:3]
+
+
+def _tone_plan(lesson, vowels, dictated, tone):
+    (letter,) = lesson.letters
+    roads = [RoadExhibit(toned) for toned in LETTERS[letter].name.four_tones]
+    return Plan(roads, list(map(syllable, vowels.split())), WordExhibit(WORDS[dictated], letter), roads[tone - 1])
+
+
+def _letter_plan(lesson, cards, dictated, read):
+    (letter,) = lesson.letters
+    exhibits = {hanzi: WordExhibit(WORDS[hanzi], letter) for hanzi in cards.split()}
+    return Plan(list(exhibits.values()), [letter, *_rivals(letter, lesson)], exhibits[dictated], exhibits[read])
+
+
+PLANS = {
+    **{number: _tone_plan(LESSONS[number], *row) for number, row in _TONE_LESSONS.items()},
+    **{number: _letter_plan(LESSONS[number], *row) for number, row in _LETTER_LESSONS.items()},
+}
