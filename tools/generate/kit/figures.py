@@ -3,7 +3,7 @@
 from .beats import Beats
 from .palette import INK, RED, darken, lighten
 from .pieces import group, picture, shape
-from .shapes import ellipse, polygon, rect
+from .shapes import ellipse, polar, polygon, rect
 from .timeline import flipbook
 
 GUIDE_SPOT = (82, 700)
@@ -23,8 +23,8 @@ def talking_guide(said, size=170):
     return beats.clip().at(GUIDE_SPOT)
 
 
-def pencil(colour=RED, length=120):
-    """Leans to the right. Its tip stops just short of its origin, so that a cursor lets the click through."""
+def pencil(colour=RED, length=120, lean=52):
+    """Rises to the right by `lean` degrees from its tip, which is at its origin."""
     body = shape(
         polygon([(5, 0), (32, -11), (32, 11)], "#f7d7a8"),
         polygon([(4, 0), (16, -5), (16, 5)], darken(colour, 0.1)),
@@ -34,9 +34,14 @@ def pencil(colour=RED, length=120):
         rect(32, 5, 66, 6, darken(colour, 0.14)),
         rect(96, -11.5, 10, 23, lighten(INK, 0.75), 2),
     )
-    return group(body.but(rotation=-52, scale=length / 120))
+    return group(body.but(rotation=-lean, scale=length / 120))
+
+
+def held_pencil(colour=RED):
+    """A cursor trails the pointer by up to a frame, so its tip keeps back from the origin, or it would take clicks."""
+    return pencil(colour).at(polar(9, -52))
 
 
 def pen_cursor(*colours):
-    """A pencil whose nested clip `color_mc` has a frame for each colour, by default red alone."""
-    return group(flipbook(*(pencil(colour) for colour in colours or [RED])).named("color_mc"))
+    """A held pencil whose nested clip `color_mc` has a frame for each colour, by default red alone."""
+    return group(flipbook(*(held_pencil(colour) for colour in colours or [RED])).named("color_mc"))

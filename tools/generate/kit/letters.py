@@ -56,25 +56,29 @@ class Writing:
         """All but the tone marks."""
         return self._only(lambda step: step.kind != "mark")
 
+    def stroke(self, number):
+        """Only that stroke, counted from 1."""
+        return self._only(lambda step: step is self._steps[number - 1])
+
     def model(self, colour=None):
         """In full ink: initials blue and finals red, unless a colour is given."""
         return self._piece(self._inked(colour))
 
-    def faint(self):
+    def faint(self, colour=FAINT):
         """A pale copy to trace, dashed along its middle, with a dot where each stroke starts."""
         strokes = [step.stroke.placed(0, 0, self._scale) for step in self._steps]
         dashes = "".join(stroke.dashes(6 * self._scale) for stroke in strokes)
         return self._piece(
-            self._inked(FAINT),
-            line(dashes, darken(FAINT, 0.3), max(2 * self._scale, 1.5)),
+            self._inked(colour),
+            line(dashes, darken(colour, 0.3), max(2 * self._scale, 1.5)),
             (circle(*stroke.point(0), 5.5 * self._scale, GREEN) for stroke in strokes),
         )
 
-    def guides(self, colour=ORANGE):
-        """One piece for each stroke: its number, and an arrow that shows its direction."""
+    def guides(self, colour=ORANGE, first=1):
+        """One piece for each stroke: its number, counted from `first`, and an arrow that shows its direction."""
         return [
             group(_guide(number, step, colour).scaled(self._scale)).at(self.x, self.baseline)
-            for number, step in enumerate(self._steps, 1)
+            for number, step in enumerate(self._steps, first)
         ]
 
     def schedule(self, first, last):

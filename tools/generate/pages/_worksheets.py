@@ -1,0 +1,100 @@
+"""Drawing boards on which syllables are joined, copied and given their tones."""
+
+from functools import partial
+
+from ..curriculum import LETTERS
+from ..kit.buttons import speaker_button
+from ..kit.cards import ARROW, DOT, card
+from ..kit.layout import shuffled
+from ..kit.letters import grid
+from ..kit.palette import CREAM, FAINT, FINAL, GREEN, INITIAL, PICTURE_EDGE, SOFT_INK, darken
+from ..kit.phrases import pinyin_text
+from ..kit.pieces import picture, shape
+from ..kit.pinyin import NEUTRAL, syllable
+from ..kit.shapes import circle, line, rect
+from ..kit.strokes import Stroke
+from ..kit.text import text
+from ._paper import SHEET, Exercise, board, faint_copies, lone_mark, model_card, paper
+
+_SPEAKER_ROOM = 84
+
+
+def _spelt(whole, size):
+    """Initial and final with a hyphen between. Apart from its initial, ü keeps its dots."""
+    final = whole.toned_final.text
+    return text(((whole.initial, INITIAL), ("-", SOFT_INK), (final, FINAL)), size, bold=True)
+
+
+def _voiced(whole):
+    """A syllable that is shown without a tone is said in the first."""
+    return whole.with_tone(1) if whole.tone == NEUTRAL else whole
+
+
+def _parts_said(whole):
+    return [LETTERS[whole.initial].name.stem, _voiced(whole).toned_final.stem]
+
+
+def _with_pauses(stems):
+    return "_-_".join(stems)
+
+
+def _dashes(start, end):
+    course = Stroke((("M", (start,)), ("L", (end,))))
+    return shape(line(course.data, FAINT, 12), line(course.dashes(8), darken(FAINT, 0.3), 2))
+
+
+def joining(numbered, seeker, goal, seed):
+    """Spelt-out syllables, each with the picture `seeker`, to be joined to the whole ones, each with a `goal`.
+
+    The first line is there to trace, which shows what to do.
+    """
+    wholes = [syllable(each) for each in numbered.split()]
+    sheet = SHEET.inset(_SPEAKER_ROOM - 10, 0)
+    bands = sheet.inset(12).rows(len(wholes), gap=12)
+    height, starts, ends, content = min(bands[0].height - 4, 128), {}, {}, []
+    for band, left, right in zip(bands, wholes, shuffled(wholes, seed, deranged=True)):
+        starts[left], ends[right] = (band.left + 296, band.y), (band.right - 266, band.y)
+        spelt = card(284, height, _spelt(left, 70).at(-44, 21), picture(seeker, 72).mirrored().at(94, 0))
+        whole = card(254, height, picture(goal, 72).at(-79, 0), pinyin_text(right, 74).at(40, 21), edge=PICTURE_EDGE)
+        content += [
+            spelt.at(band.left + 146, band.y),
+            whole.at(band.right - 131, band.y),
+            shape(circle(0, 0, 12, CREAM), circle(0, 0, 9, GREEN)).at(starts[left]),
+            DOT.at(ends[right]),
+            speaker_button(_with_pauses(_parts_said(left)), 32).at(sheet.left - 44, band.y),
+            speaker_button(right, 32).at(sheet.right + 44, band.y),
+        ]
+    return [paper(sheet, CREAM), _dashes(starts[wholes[0]], ends[wholes[0]]), content, board(sheet)]
+
+
+def _blend_face(whole, word, width):
+    shift = 0 if word is None else -62
+    sum_ = [_spelt(whole, 76).at(-88, 20), ARROW.scaled(0.7).at(20, 2), pinyin_text(whole.text, 76).at(100, 20)]
+    said = [*_parts_said(whole), _voiced(whole).stem, *([word.stem] if word else [])]
+    face = model_card(width, [piece.moved(shift, 0) for piece in sum_], word and picture(word, 112).at(162, 0))
+    return face.saying(_with_pauses(said))
+
+
+def blend_exercise(numbered, copies, word=None):
+    """A copybook's column for a syllable, spelt out and whole, with a word that holds it."""
+    whole = syllable(numbered)
+    return Exercise(partial(_blend_face, whole, word), partial(faint_copies, whole.text, copies))
+
+
+def tone_marking(vowels, tint, initial=""):
+    """A row of four for each vowel, whose tone marks are left to write."""
+    sheet = SHEET._replace(left=SHEET.left + _SPEAKER_ROOM - 10)
+    content = [paper(sheet)]
+    for number, (vowel, band) in enumerate(zip(vowels, sheet.inset(14).rows(len(vowels)))):
+        space = band.height / 3
+        baseline, size = band.bottom - space, round(space / 0.51)
+        cells = band.columns(5 if initial else 4)
+        content.append(shape(rect(band.left, band.top, band.width, band.height, tint)) if number % 2 else None)
+        content.append(grid(band.left, baseline, band.width, space))
+        content.append(pinyin_text(initial, size).at(cells[0].x, baseline) if initial else None)
+        for tone, cell in enumerate(cells[-4:], 1):
+            mark = lone_mark(tone, cell.x, band.top + 0.48 * space, 120)
+            content += [pinyin_text(vowel, size).at(cell.x, baseline), mark.faint()]
+        said = [toned.stem for toned in syllable(f"{initial}{vowel}1").four_tones]
+        content.append(speaker_button(_with_pauses(said), 32).at(sheet.left - 44, band.y))
+    return [content, board(sheet)]
