@@ -116,6 +116,14 @@ class Course:
 
         self._wait(what, seen_or_click)
 
+    def expect_still(self, what, seconds):
+        """Watches the screen for that long, in which nothing may move."""
+        first, deadline = self._screen(), time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if _changed_pixels(first, self._screen()):
+                self.shot("failure")
+                raise AssertionError(f"{what}: the screen changed; see failure.png in {self._shots}")
+
     def shot(self, name):
         self._run("import", "-window", "root", self._shots / f"{name}.png")
 
@@ -134,10 +142,13 @@ class Course:
 
     def _wait(self, what, is_shown):
         deadline = time.monotonic() + _PATIENCE_SECONDS
-        while not is_shown(self._run("import", "-window", "root", "-depth", 8, "rgb:-")):
+        while not is_shown(self._screen()):
             if time.monotonic() > deadline:
                 self.shot("failure")
                 raise AssertionError(f"{what}: not on screen; see failure.png and expected.png in {self._shots}")
+
+    def _screen(self):
+        return self._run("import", "-window", "root", "-depth", 8, "rgb:-")
 
     def _run(self, *command):
         return subprocess.run(list(map(str, command)), env=self._environment, check=True, stdout=subprocess.PIPE).stdout

@@ -173,7 +173,8 @@ def _letter(letter, tone):
     if tone == NEUTRAL:
         return width, steps
     if letter == "i":
-        steps.pop()
+        # The mark takes the place of the dot, and is wider than the stem.
+        width, steps = 28, [steps[0].moved(14)]
     return width, [*steps, MARKS[tone].moved(41 if letter == "a" else width / 2, -167 if letter == "ü" else -144)]
 
 

@@ -63,6 +63,13 @@ def shape_icon(letter, x, y, size):
     return group(_drawing(letter).scaled(scale).at(-middle_x * scale, -middle_y * scale)).sized(size, size).at(x, y)
 
 
+def icon_pose(letter, x, y, size, space):
+    """The item fields that make the `shape_picture` of that `space` stand like the `shape_icon`, for a tween."""
+    _, middle_x, middle_y, side = _DRAWINGS[letter]
+    scale = size / side
+    return {"x": x - middle_x * scale, "y": y - middle_y * scale, "scale": scale * SPACE / space}
+
+
 def mouth(vowel, size):
     """A girl's face saying the vowel, or at rest for None; all are alike but for the mouth. Centred on its origin."""
     return picture(f"/art/mouths/{(vowel or 'rest').replace('ü', 'v')}.svg", size)

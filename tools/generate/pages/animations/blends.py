@@ -1,16 +1,14 @@
 """Blending: initial and toned final are said, slide together and become the syllable, whose picture is turned up."""
 
 from ...curriculum import LETTERS, WORDS
-from ...kit.alphabet import PEN, SPACE
 from ...kit.beats import speech_frames
 from ...kit.cards import PLUS
-from ...kit.layout import grid as lay_out
-from ...kit.letters import Writing, grid
-from ...kit.palette import FINAL, INITIAL, WHOLE, lighten
+from ...kit.layout import grid
+from ...kit.palette import FINAL, INITIAL, WHOLE, translucent
 from ...kit.phrases import phrase
-from ...kit.pieces import group, shape
+from ...kit.pieces import shape
 from ...kit.shapes import rect
-from .film import INSIDE
+from .film import BASELINE, INSIDE, SPACE, grid_across, on_grid
 from .word_cards import MARKER, blend_card, card_back, word_card
 
 TASK = phrase("跟我拼一拼", "gen1 wo3 pin1 yi5 pin1")
@@ -24,7 +22,7 @@ _WORDS = {
     "p": "爬山 皮球 葡萄",
     "m": "妈妈 蘑菇 马 木头",
     "f": "沙发 蝙蝠 斧子 理发",
-    "d": "大象 笛子 打针",
+    "d": "大象 笛子 打针 地图",
     "t": "梯子 图 塔 兔子",
     "n": "你 发怒 女孩",
     "l": "梨 喇叭 鹿 驴",
@@ -44,24 +42,14 @@ _WORDS = {
 }
 
 _LETTERS, _CARD = INSIDE.columns(7, 4, gap=22)
-_SPACE = 138
-_BASELINE = INSIDE.y + _SPACE / 2
 _PADDING = 30
 _GAP = 84  # between the tiles, for the plus sign
 
 
-def _writing(pinyin, x=0):
-    return Writing(pinyin, x, _BASELINE, _SPACE)
-
-
 def _tile(writing, colour):
     """Lies behind the writing, over all three spaces of the grid."""
-    width = max(writing.width + 2 * _PADDING, 130)
-    return shape(rect(-width / 2, -2 * _SPACE - 10, width, 3 * _SPACE + 20, colour, 24)).sized(width, 0)
-
-
-def _pale(colour):
-    return f"{colour}22"
+    width = max(writing.width + 2 * _PADDING, 140)
+    return shape(rect(-width / 2, -2 * SPACE - 6, width, 3 * SPACE + 12, colour, 24)).sized(width, 0)
 
 
 class _Part:
@@ -69,12 +57,12 @@ class _Part:
 
     def __init__(self, pinyin, colour, joined_x):
         self.pinyin, self.joined_x = pinyin, joined_x
-        self.tile = _tile(_writing(pinyin), _pale(colour))
+        self.tile = _tile(on_grid(pinyin, 0), translucent(colour, 0.13))
 
     def enter(self, film, x, said=None):
-        writing = _writing(self.pinyin, x)
+        writing = on_grid(self.pinyin, x)
         with film.together():
-            self.backing = film.enter(self.tile.at(x, _BASELINE), "fade", 5)
+            self.backing = film.enter(self.tile.at(x, BASELINE), "fade", 5)
             self.ink = film.enter(writing.model(), "pop", 5)
             if said:
                 film.say(said)
@@ -82,47 +70,49 @@ class _Part:
 
 
 def _parts(part):
-    whole = _writing(part.text, _LETTERS.x)
+    whole = on_grid(part.text, _LETTERS.x)
     initial, final = part.initial, part.toned_final.text
     left, right = whole.x - whole.width / 2, whole.x + whole.width / 2
     return (
-        _Part(initial, INITIAL, left + _writing(initial).width / 2),
-        _Part(final, FINAL, right - _writing(final).width / 2),
+        _Part(initial, INITIAL, left + on_grid(initial, 0).width / 2),
+        _Part(final, FINAL, right - on_grid(final, 0).width / 2),
     )
 
 
 def _drop_dots(film, part, final, frames):
     """The dots of ü float away and the tone mark sinks into their place. Returns what is left."""
     x = final.ink.piece.x
-    dotted, plain = _writing(part.toned_final.text, x), _writing(part.written_final, x)
+    dotted, plain = on_grid(part.toned_final.text, x), on_grid(part.written_final, x)
     sink = plain.marks.strokes[0].point(0)[1] - dotted.marks.strokes[0].point(0)[1]
     with film.together():
         film.cut(final.ink)
         body, mark, dots = (film.put(shown.model()) for shown in (plain.bare, dotted.marks, dotted.dots))
-        film.change(dots, frames // 2, "out", x=x + 110, y=_BASELINE - 30, rotation=12)
-        film.change(dots, frames - frames // 2, "in", x=x + 130, y=_BASELINE - 90, alpha=0)
+        film.change(dots, frames // 2, "out", x=x + 110, y=BASELINE - 30, rotation=12)
+        film.change(dots, frames - frames // 2, "in", x=x + 130, y=BASELINE - 90, alpha=0)
         film.cut(dots)
         film.hold(mark, frames // 2)
-        film.move(mark, x, _BASELINE + sink, frames - frames // 2)
+        film.move(mark, x, BASELINE + sink, frames - frames // 2)
     return [body, mark]
 
 
-def _join(film, part):
+def _join(film, part, explained):
     """Returns the actors that stand for the syllable until it is shown as one."""
     initial, final = _parts(part)
     left = _LETTERS.x - (initial.tile.width + _GAP + final.tile.width) / 2
     plus_x = left + initial.tile.width + _GAP / 2
     # A whole syllable comes here only to show its spelling, and its parts are not sounded.
     initial.enter(film, left + initial.tile.width / 2, None if part.is_whole else LETTERS[part.initial].name)
-    film.wait(1, stretch=0.1)
+    film.wait(1, stretch=0.25)
     with film.together():
-        plus = film.enter(PLUS.at(plus_x, _BASELINE - _SPACE / 2), "fade", 5)
+        plus = film.enter(PLUS.at(plus_x, BASELINE - SPACE / 2), "fade", 5)
         final.enter(film, plus_x + (_GAP + final.tile.width) / 2, None if part.is_whole else part.toned_final)
+    film.wait(0, stretch=0.15)
     inks = [final.ink]
     if part.drops_dots:
         with film.together():
-            film.tell(_DOTS_OFF)
-            inks = _drop_dots(film, part, final, 28)
+            inks = _drop_dots(film, part, final, 28 if explained else 14)
+            if explained:
+                film.tell(_DOTS_OFF)
     with film.together():
         film.leave(plus, frames=3)
         for piece, moving in ((initial, [initial.ink]), (final, inks)):
@@ -132,14 +122,14 @@ def _join(film, part):
     return [initial.backing, final.backing, initial.ink, inks]
 
 
-def _blend(film, word, letter, back):
+def _blend(film, word, letter, back, explained):
     part = word.syllable_of(letter)
-    writing = _writing(part.text, _LETTERS.x)
+    writing = on_grid(part.text, _LETTERS.x)
     model = writing.model(WHOLE if part.is_whole else None)
     in_one_piece = part.is_whole and not part.drops_dots
-    parts = [] if in_one_piece else _join(film, part)
+    parts = [] if in_one_piece else _join(film, part, explained)
     with film.together():
-        tile = film.enter(_tile(writing, f"{MARKER}99").at(_LETTERS.x, _BASELINE), "fade", 4)
+        tile = film.enter(_tile(writing, translucent(MARKER, 0.6)).at(_LETTERS.x, BASELINE), "fade", 4)
         syllable = film.enter(model, "pop", 6) if in_one_piece else film.put(model)
         film.cut(parts)
         film.say(part)
@@ -158,8 +148,8 @@ def _sum_up(film, words, letter):
     cell = INSIDE.cells(columns, lines, gap=16)[0]
     cards = [blend_card(word, word.syllable_of(letter), cell.width, cell.height) for word in words]
     with film.together():
-        actors = [film.enter(card, "pop", 6) for card in lay_out(cards, columns, INSIDE.inset(-8))]
-    film.read_out(actors, by=1.05)
+        actors = [film.enter(card, "pop", 6) for card in grid(cards, columns, INSIDE.inset(-8))]
+    film.read_out(actors, by=1.04)
 
 
 def play(film, lesson):
@@ -167,13 +157,15 @@ def play(film, lesson):
     words = [WORDS[hanzi] for hanzi in _WORDS[letter].split()]
     with film.together():
         film.tell(TASK)
-        lines = film.enter(grid(_LETTERS.left, _BASELINE, _LETTERS.width, _SPACE), "fade")
+        lines = film.enter(grid_across(_LETTERS), "fade")
         back = film.enter(card_back(_CARD.width, _CARD.height, lesson.unit.colour).at(_CARD.centre))
-        star = film.enter(_writing(letter, _LETTERS.x).model(), "pop", 14)
-        film.hold(star, speech_frames(TASK) - 19)
-        film.leave(star, frames=5)
+        alone = film.enter(on_grid(letter, _LETTERS.x).model(), "pop", 14)
+        film.hold(alone, speech_frames(TASK) - 19)
+        film.leave(alone, frames=5)
+    # The rule of the dots is told once; after that it no longer breaks the rhythm of a blend.
+    first_with_dots = next((word for word in words if word.syllable_of(letter).drops_dots), None)
     for word in words:
-        shown = _blend(film, word, letter, back)
+        shown = _blend(film, word, letter, back, explained=word is first_with_dots)
         with film.together():
             film.leave(shown, frames=5)
             if word is words[-1]:

@@ -10,13 +10,15 @@ from ...kit.frame import button_bar, page, title
 from ...kit.layout import Box
 from ...kit.letters import Writing, grid
 from ...kit.palette import lighten
-from ...kit.phrases import spelling
+from ...kit.phrases import caption, spelling
 from ...kit.pieces import flatten, group, sound
 from ...kit.shape_pictures import mouth
 from ...kit.timeline import cue
 
-BOARD = Box(160, 124, 1120, 612)
+BOARD = Box(170, 124, 1110, 612)
 INSIDE = BOARD.inset(22)
+SPACE = 144  # of the grid, which is as high as the board allows
+BASELINE = INSIDE.y + SPACE / 2
 
 
 class Film(Beats):
@@ -49,13 +51,13 @@ class Film(Beats):
 
     def write(self, writing, frames):
         """A pencil writes, stroke by stroke. Ends with `writing` gone: put the finished letter in its place."""
-        tool = pencil(spelling(writing.text).runs[0][1], 130)
+        tool = pencil(spelling(writing.text).runs[0][1], 130).but(rotation=24)
         tip_down, tip_up = writing.strokes[0].point(0), writing.strokes[-1].point(1)
 
         def strokes(first):
             start, end, last = first + 5, first + frames - 5, first + frames - 1
             coming, going = Beats(), Beats()
-            coming.change(coming.put(tool.at(tip_down).moved(50, -50).but(alpha=0)), 4, "out", alpha=1, **_at(tip_down))
+            coming.move(coming.put(tool.at(tip_down).moved(60, -20).but(alpha=0)), *tip_down, 4, alpha=1)
             going.leave(going.put(tool.at(tip_up)), frames=3)
             return [
                 writing.written(start, end, until=last),
@@ -73,7 +75,7 @@ class Film(Beats):
             self.hold(shaped, frames - 5)
             self.leave(shaped, frames=3)
 
-    def read_out(self, actors, by=1.06):
+    def read_out(self, actors, by):
         """Says what each actor is called, in turn, as it swells."""
         for actor in flatten(actors):
             with self.together():
@@ -82,18 +84,32 @@ class Film(Beats):
             self.wait(1, stretch=0.15)
 
 
-def _at(point):
-    return dict(zip("xy", point))
+def on_grid(pinyin, x):
+    return Writing(pinyin, x, BASELINE, SPACE)
+
+
+def grid_across(box):
+    return grid(box.left, BASELINE, box.width, SPACE)
+
+
+def under_letter(said, box):
+    """A caption in the bottom space of the grid, which vowels leave free."""
+    return caption(said, 50, fit=box.width - 10).at(box.x, BASELINE + SPACE / 2)
 
 
 def girl(size):
     return mouth(None, size)
 
 
-def ruled(pinyin, width, space):
-    """Pinyin on its stretch of grid, centred, to be pressed and heard."""
+def lettering(pinyin, width, space):
+    """Pinyin on its stretch of grid, centred."""
     face = group(grid(-width / 2, space / 2, width, space), Writing(pinyin, 0, space / 2, space).model())
-    return as_button(face.sized(width, 3 * space).saying(spelling(pinyin)), halo=False)
+    return face.sized(width, 3 * space).saying(spelling(pinyin))
+
+
+def ruled(pinyin, width, space=SPACE):
+    """The same, to be pressed and heard."""
+    return as_button(lettering(pinyin, width, space), halo=False)
 
 
 def closing_tune(lesson, frame):

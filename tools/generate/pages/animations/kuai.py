@@ -1,21 +1,22 @@
 """`kuai`: the child meets the letter in its picture, says it, and hears it in words."""
 
-from ...curriculum import LETTERS, TONE_NAMES
+from itertools import accumulate
+
+from ....voice.timing import plan
+from ...curriculum import LETTERS, TONE_NAMES, WORDS
 from ...kit import buttons
 from ...kit.beats import speech_frames
-from ...kit.cards import as_button
-from ...kit.figures import guide
-from ...kit.layout import Box
-from ...kit.letters import Writing, grid
-from ...kit.palette import TEAL, lighten
+from ...kit.cards import as_button, card
+from ...kit.palette import PICTURE_EDGE, TEAL
 from ...kit.phrases import caption, phrase
-from ...kit.pieces import group, picture, shape, speech
-from ...kit.shape_pictures import shape_icon, shape_picture
-from ...kit.shapes import arc, centred_rect, line
+from ...kit.pieces import FRAME_RATE, group, picture, shape, speech
+from ...kit.shape_pictures import icon_pose, shape_icon, shape_picture
+from ...kit.shapes import arc, line
 from ...kit.timeline import clip, cue, during
 from ...rows import read_rows
-from .film import INSIDE, Film, closing_tune, film_page, girl, ruled
-from .word_cards import MARKER, word_card
+from .film import BASELINE, INSIDE, SPACE, Film, closing_tune, film_page, girl, grid_across, on_grid, ruled
+from .roads import TONE_WORDS
+from .word_cards import WINDOW, word_card
 
 _ROWS = {row.form: row for row in read_rows("presentations/kuai")}
 
@@ -51,41 +52,76 @@ _LIKENESSES = {
     "sh": phrase("一头狮子", "yi4 tou2 shi1 zi5"),
     "r": phrase("一棵小苗", "yi4 ke1 xiao3 miao2"),
 }
+_WATCH_ME = phrase("看我写", "kan4 wo3 xie3")
 _AFTER_ME = phrase("跟我读", "gen1 wo3 du2")
 _PRESS_START = phrase("点绿色的按钮，接着看", "dian3 lv4 se4 de5 an4 niu3 - jie1 zhe5 kan4")
 
-_SPACE = 144
-_BASELINE = INSIDE.y + _SPACE / 2
 _LEFT, _MIDDLE, _RIGHT = INSIDE.columns(5, 7, 5, gap=16)
 _BESIDE_WORDS, _WORDS = INSIDE.columns(_MIDDLE.width, INSIDE.width - _MIDDLE.width - 24, gap=24)
-_GIRL_SIZE = 230
+_BELOW = BASELINE + SPACE / 2
+_PICTURE, _CAPTION = INSIDE.columns(2, gap=20)
+_HAND = picture("backhand-index-pointing-up-light-skin-tone", 110).at(_RIGHT.x + 10, _RIGHT.y + 156)
 _SOUND_WAVES = shape(line(arc(0, 0, radius, -35, 35), TEAL, 7) for radius in (20, 40, 60))
 
 
-def _writing(pinyin, x=INSIDE.x):
-    return Writing(pinyin, x, _BASELINE, _SPACE)
+def _close_up(letter, x):
+    return icon_pose(letter, x, INSIDE.y, 420, SPACE)
 
 
-def _lines(box=_MIDDLE):
-    return grid(box.left, _BASELINE, box.width, _SPACE)
+def _show_picture(film, letter, x=INSIDE.x):
+    """The shape picture, as high as the board."""
+    return film.enter(shape_picture(letter, space=SPACE).but(**_close_up(letter, x)), "pop", 12)
 
 
-def _show_picture(film, letter):
-    """The shape picture, as large as the board; it settles onto the grid later."""
-    return film.enter(shape_picture(letter, INSIDE.x, _BASELINE, _SPACE), "pop", 14)
+def _name_picture(film, letter, likeness):
+    """The picture makes room for what the guide says of it. Returns the actor of those words."""
+    with film.together():
+        film.change(likeness, 12, **_close_up(letter, _PICTURE.x))
+        words = film.enter(caption(_LIKENESSES[letter], 84, fit=_CAPTION.width).at(_CAPTION.centre), "fade", 12)
+        film.tell(_LIKENESSES[letter])
+    return words
+
+
+def _open(film, task, letter):
+    """The guide greets and tells of the picture, over which the letter is then written."""
+    with film.together():
+        film.tell(task)
+        likeness = _show_picture(film, letter)
+        for angle in (-4, 4, 0):
+            film.change(likeness, 8, rotation=angle)
+    film.wait(2, stretch=0.1)
+    words = _name_picture(film, letter, likeness)
+    film.wait(2, stretch=0.1)
+    _settle(film, likeness, words)
+    with film.together():
+        film.tell(_WATCH_ME)
+        lines = _write_over(film, letter, likeness, 44)
+    return lines, _stand_alone(film, letter, likeness)
+
+
+def _settle(film, likeness, *leaving):
+    """The picture goes to where the letter will be written."""
+    with film.together():
+        film.leave(leaving, frames=4)
+        film.move(likeness, INSIDE.x, BASELINE, 8, scale=1)
 
 
 def _write_over(film, letter, likeness, frames):
-    """The letter is written over its picture, which fades. Returns the actors of the grid and the letter."""
+    """The letter is written over its picture. Returns the actor of the grid."""
     with film.together():
-        lines = film.enter(_lines(), "fade")
+        lines = film.enter(grid_across(_MIDDLE), "fade")
         film.fade(likeness, 0.75)
-        film.write(_writing(letter), frames)
+        film.write(on_grid(letter, INSIDE.x), frames)
+    return lines
+
+
+def _stand_alone(film, letter, likeness):
+    """The picture fades from under the letter just written, which is named. Returns the letter's actor."""
     with film.together():
-        written = film.put(_writing(letter).model())
+        written = film.put(on_grid(letter, INSIDE.x).model())
         film.leave(likeness, frames=14)
         film.say(LETTERS[letter].name, written)
-    return lines, written
+    return written
 
 
 def _echo(film, face, said, frames):
@@ -97,19 +133,24 @@ def _echo(film, face, said, frames):
         film.leave(waves, frames=4)
 
 
-def _practise(film, letter, written):
+def _icon(letter):
+    return shape_icon(letter, *_LEFT.centre, 230)
+
+
+def _enter_girl(film):
+    return film.enter(girl(230).at(_RIGHT.x, _RIGHT.y - 20))
+
+
+def _practise(film, letter, written, icon):
     """Three times over, between the letter's picture and the girl."""
     name = LETTERS[letter].name
     with film.together():
-        icon = film.enter(shape_icon(letter, *_LEFT.centre, 240))
-        face = film.enter(girl(_GIRL_SIZE).at(_RIGHT.x, _RIGHT.y - 20))
+        face = _enter_girl(film)
         film.tell(_AFTER_ME)
     for _ in range(3):
-        film.wait(2, stretch=0.1)
-        with film.together():
-            film.say(name, by=film.guide)
-            film.pop(written, 14, by=1.25)
-        film.wait(2, stretch=0.1)
+        film.wait(1, stretch=0.1)
+        film.say(name, written, by=film.guide)
+        film.wait(1, stretch=0.2)
         _echo(film, face, name, 18)
     film.leave(icon, face, frames=6)
 
@@ -121,12 +162,12 @@ def _hear_words(film, letter, lines, written):
         for actor in (lines, written):
             film.move(actor, actor.piece.x + _BESIDE_WORDS.x - INSIDE.x, actor.piece.y, 10)
     for word in words:
-        card = film.enter(word_card(word, letter, _WORDS.width, _WORDS.height).at(_WORDS.centre), "pop", 7)
-        film.read_out([card], by=1.03)
+        large = film.enter(word_card(word, letter, _WORDS.width, _WORDS.height).at(_WORDS.centre), "pop", 7)
+        film.read_out([large], by=1.03)
         film.wait(6)
-        film.leave(card, frames=4)
+        film.leave(large, frames=4)
     with film.together():
-        whole = film.put(ruled(letter, _MIDDLE.width, _SPACE).at(_BESIDE_WORDS.centre))
+        whole = film.put(ruled(letter, _MIDDLE.width).at(_BESIDE_WORDS.centre))
         film.cut(lines, written)
         cards = [
             film.enter(word_card(word, letter, box.width, box.height).at(box.centre), "pop", 7)
@@ -136,39 +177,58 @@ def _hear_words(film, letter, lines, written):
 
 
 def _one_letter(film, task, letter):
-    with film.together():
-        film.tell(task)
-        likeness = _show_picture(film, letter)
-    film.wait(3, stretch=0.1)
-    with film.together():
-        film.tell(_LIKENESSES[letter])
-        film.pop(likeness, 24, by=1.08)
-    lines, written = _write_over(film, letter, likeness, 44)
-    _practise(film, letter, written)
+    lines, written = _open(film, task, letter)
+    _practise(film, letter, written, film.enter(_icon(letter), "pop", 6))
     _hear_words(film, letter, lines, written)
 
 
-def _several_letters(film, task, letters):
-    """Each has a column: its picture gives way to the letter, and a word comes beneath."""
-    columns = [box.rows(5, 2, gap=10) for box in INSIDE.columns(len(letters), gap=16)]
-    space = 102
+def _syllable_starts(said):
+    """The frame, counted from 0, on which each syllable of an utterance begins."""
+    beats = plan(said.stem)
+    ends = accumulate(beat.seconds for beat in beats)
+    return [round(FRAME_RATE * (end - beat.seconds + beat.silence)) for beat, end in zip(beats, ends)]
+
+
+def _roll_call(film, task, letters):
+    """The pictures stand in a row, and each swells as the task, which ends in the letters, names it."""
+    starts = _syllable_starts(task)[-len(letters) :]
+    icons = []
     with film.together():
         film.tell(task)
-        icons = [film.enter(shape_icon(x, top.x, INSIDE.y, 270), "pop", 14) for x, (top, _) in zip(letters, columns)]
-    film.leave(icons, frames=5)
+        for letter, box, start in zip(letters, INSIDE.columns(len(letters)), starts):
+            icons.append(film.enter(shape_icon(letter, *box.centre, 260), "pop", 14))
+            film.hold(icons[-1], start - 14)
+            film.pop(icons[-1])
+    film.leave(icons, frames=4)
+
+
+def _meet_briefly(film, letter):
+    name = LETTERS[letter].name
+    with film.together():
+        likeness = _show_picture(film, letter)
+        film.hold(likeness, speech_frames(_LIKENESSES[letter]) - 20)
+        _settle(film, likeness)
+        film.tell(_LIKENESSES[letter])
+    lines = _write_over(film, letter, likeness, 28)
+    with film.together():
+        written = _stand_alone(film, letter, likeness)
+        icon, face = film.enter(_icon(letter)), _enter_girl(film)
+    for _ in range(2):
+        _echo(film, face, name, 14)
+        film.say(name, written)
+    film.wait(4)
+    film.leave(lines, written, icon, face, frames=4)
+
+
+def _several_letters(film, task, letters):
+    """One after another; in the end each has a column, with a word beneath."""
+    _roll_call(film, task, letters)
     for letter in letters:
-        with film.together():
-            likeness = _show_picture(film, letter)
-            film.tell(_LIKENESSES[letter])
-        lines, written = _write_over(film, letter, likeness, 32)
-        for _ in range(2):
-            film.wait(10)
-            film.say(LETTERS[letter].name, written)
-        film.wait(6)
-        film.leave(lines, written, frames=5)
+        _meet_briefly(film, letter)
+    columns = [box.rows(5, 2, gap=10) for box in INSIDE.columns(len(letters), gap=16)]
     with film.together():
         for letter, (top, _) in zip(letters, columns):
-            film.enter(ruled(letter, top.width - 20, space).at(top.centre), "pop", 8)
+            film.enter(ruled(letter, top.width - 20, 100).at(top.centre), "pop", 8)
     for letter, (_, bottom) in zip(letters, columns):
         word = LETTERS[letter].words[0]
         with film.together():
@@ -177,35 +237,35 @@ def _several_letters(film, task, letters):
 
 
 def _four_tones(film, task, letter):
-    """The letter becomes four, and each is given its mark."""
-    with film.together():
-        film.tell(task)
-        likeness = _show_picture(film, letter)
-    with film.together():
-        film.tell(_LIKENESSES[letter])
-        film.pop(likeness, 24, by=1.08)
-    lines, written = _write_over(film, letter, likeness, 36)
+    """The letter becomes four, and each is given its mark and a thing that has its tone."""
+    lines, written = _open(film, task, letter)
     columns = INSIDE.columns(4)
     with film.together():
         film.leave(lines)
-        long_lines = film.enter(_lines(INSIDE), "fade")
+        film.enter(grid_across(INSIDE), "fade")
         copies = [written] + [film.put(written.piece) for _ in columns[1:]]
         for copy, box in zip(copies, columns):
-            film.move(copy, box.x, _BASELINE, 16)
+            film.move(copy, box.x, BASELINE, 16)
     marked = []
-    for toned, copy, box in zip(LETTERS[letter].name.four_tones, copies, columns):
-        writing = _writing(toned.text, box.x)
+    for toned, hanzi, copy, box in zip(LETTERS[letter].name.four_tones, TONE_WORDS[letter], copies, columns):
+        writing = on_grid(toned.text, box.x)
         with film.together():
-            film.enter(caption(TONE_NAMES[toned.tone], 50).at(box.x, _BASELINE + _SPACE / 2), "pop", 8)
+            name = film.enter(caption(TONE_NAMES[toned.tone], 50).at(box.x, _BELOW), "pop", 8)
             film.tell(TONE_NAMES[toned.tone])
             film.write(writing.marks, 22)
         with film.together():
-            face = group(writing.model().at(0, _SPACE)).sized(box.width - 30, 2 * _SPACE).saying(toned)
-            marked.append(film.put(as_button(face, halo=False).at(box.x, _BASELINE - _SPACE)))
+            face = group(writing.model().at(0, SPACE)).sized(box.width - 30, 2 * SPACE).saying(toned)
+            marked.append(film.put(as_button(face, halo=False).at(box.x, BASELINE - SPACE)))
             film.cut(copy)
-        film.read_out(marked[-1:], by=1.25)
-        film.wait(12)
-    film.read_out(marked, by=1.25)
+        film.read_out(marked[-1:], by=1.16)
+        film.wait(8)
+        with film.together():
+            film.move(name, box.x - 58, _BELOW, 8, scale=0.6)
+            thing = card(116, 116, picture(WORDS[hanzi], 96), edge=PICTURE_EDGE, fill=WINDOW).saying(WORDS[hanzi])
+            film.enter(as_button(thing).at(box.x + 42, _BELOW - 2), "pop", 8)
+            film.tell(thing)
+        film.wait(2, stretch=0.5)
+    film.read_out(marked, by=1.16)
 
 
 def _with_start_button(lesson, task, letter):
@@ -216,15 +276,19 @@ def _with_start_button(lesson, task, letter):
     with opening.together():
         opening.nod(opening.guide, _AFTER_ME)
         likeness = _show_picture(opening, letter)
-    _write_over(opening, letter, likeness, 40)
     opening.wait(0)
+    _settle(opening, likeness)
+    _write_over(opening, letter, likeness, 34)
+    with opening.together():
+        _stand_alone(opening, letter, likeness)
+        opening.enter(_icon(letter))
 
     rest = Film()
-    lines, written = rest.put(_lines()), rest.put(_writing(letter).model())
-    _practise(rest, letter, written)
+    lines, written = rest.put(grid_across(_MIDDLE)), rest.put(on_grid(letter, INSIDE.x).model())
+    _practise(rest, letter, written, rest.put(_icon(letter)))
     _hear_words(rest, letter, lines, written)
     frames = rest.shortest + 60
-    waiting = [_lines(), _writing(letter).model(), shape_icon(letter, *_LEFT.centre, 240)]
+    waiting = [grid_across(_MIDDLE), on_grid(letter, INSIDE.x).model(), _icon(letter), _HAND]
     inner = clip(during(1, 1, waiting), rest.fitted(1, frames), closing_tune(lesson, frames), stops=[1, frames])
     start = buttons.START.scaled(1.3).at(_RIGHT.centre).named("btna")
     content = [

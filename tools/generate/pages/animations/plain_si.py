@@ -3,11 +3,11 @@
 from ...curriculum import LETTERS
 from ...kit import buttons
 from ...kit.beats import speech_frames
-from ...kit.cards import as_button, card, ruled_pinyin
-from ...kit.phrases import caption, phrase
+from ...kit.cards import as_button, card
+from ...kit.phrases import phrase
 from ...kit.shape_pictures import mouth
 from ...rows import read_rows
-from .film import INSIDE, Film, closing_tune, film_page, girl, ruled
+from .film import INSIDE, Film, closing_tune, film_page, girl, lettering, ruled, under_letter
 
 _TASK = phrase("看嘴巴，跟我读", "kan4 zui3 ba5 - gen1 wo3 du2")
 _HOW = {
@@ -21,8 +21,8 @@ _FACE, _LETTER = INSIDE.columns(2, gap=30)
 def _show(film, face, vowel):
     name = LETTERS[vowel].name
     with film.together():
-        letter = film.enter(ruled(vowel, _LETTER.width - 30, 144).at(_LETTER.centre))
-        how = film.enter(caption(_HOW[vowel], 50).at(_LETTER.x, _LETTER.y + 144), "fade")
+        letter = film.enter(ruled(vowel, _LETTER.width - 30).at(_LETTER.centre))
+        how = film.enter(under_letter(_HOW[vowel], _LETTER), "fade")
         film.tell(_HOW[vowel])
         film.mouth_says(face, vowel, speech_frames(_HOW[vowel]))
     for _ in range(2):
@@ -38,7 +38,7 @@ def _sum_up(film, vowels):
     cards = []
     with film.together():
         for vowel, box in zip(vowels, INSIDE.columns(len(vowels), gap=20)):
-            shown = [mouth(vowel, 200).at(0, -108), ruled_pinyin(vowel, box.width - 50, 204).at(0, 102)]
+            shown = [mouth(vowel, 170).at(0, -124), lettering(vowel, box.width - 50, 80).at(0, 82)]
             face = card(box.width, box.height, shown).saying(LETTERS[vowel].name)
             cards.append(film.enter(as_button(face).at(box.centre), "pop", 8))
     film.read_out(cards, by=1.05)

@@ -2,16 +2,17 @@
 
 from ...curriculum import LETTERS, WORDS
 from ...kit.beats import speech_frames
-from ...kit.cards import as_button, card, picture_card
+from ...kit.cards import as_button, card, centred_pinyin, picture_card
 from ...kit.layout import Box
-from ...kit.letters import Writing, grid, road, tone_course
-from ...kit.phrases import caption, phrase, pinyin_text
+from ...kit.letters import road, tone_course
+from ...kit.phrases import phrase
 from ...kit.pieces import group, picture, shape
 from ...kit.pinyin import TONES
 from ...kit.shapes import centred_rect, path, path_data
-from .film import INSIDE
+from .film import INSIDE, grid_across, on_grid, under_letter
 
 TASK = phrase("开小车，读四声", "kai1 xiao3 che1 - du2 si4 sheng1")
+_INVITATION = phrase("点一点，听一听", "dian3 yi5 dian3 - ting1 yi5 ting1")
 _RHYME = {
     1: phrase("一声平", "yi1 sheng1 ping2"),
     2: phrase("二声扬", "er4 sheng1 yang2"),
@@ -19,7 +20,7 @@ _RHYME = {
     4: phrase("四声降", "si4 sheng1 jiang4"),
 }
 # A word for each tone. No word that a child knows has ǖ with its dots.
-_WORDS = {
+TONE_WORDS = {
     "a": ("妈妈", "茶", "马", "爸爸"),
     "o": ("菠萝", "蘑菇", "火", "墨镜"),
     "e": ("车", "鹅", "恶心", "鳄鱼"),
@@ -30,11 +31,17 @@ _WORDS = {
 _HURRIED_LESSONS = (6,)  # too short to drive each road twice
 
 _LETTER, _SCENE = INSIDE.columns(4, 11, gap=20)
-_SPACE = 118
-_BASELINE = _LETTER.top + 2 * _SPACE + 2
 _SKY, _GRASS = "#cfeafc", "#a5d884"
 # Where each tone's road leaves room for a card, from the middle of the scene.
-_CARD_SPOTS = {1: (0, 102), 2: (218, 102), 3: (-30, -104), 4: (218, -104)}
+_CARD_SPOTS = {1: (0, 96), 2: (-204, -104), 3: (-24, -104), 4: (206, -104)}
+# What stands beside each road: picture, x, y, size.
+_WAYSIDE = {
+    1: (("cloud", -60, -178, 80), ("sun", 110, -174, 70), ("deciduous-tree", -230, 100, 150), ("tulip", 200, 150, 64),
+        ("tulip", 254, 120, 54)),
+    2: (("sun", 10, -156, 90), ("deciduous-tree", 226, 112, 150), ("tulip", 20, 180, 54), ("sunflower", 84, 164, 64)),
+    3: (("cloud", -244, -164, 100), ("tulip", -250, 164, 64), ("deciduous-tree", 230, 134, 130)),
+    4: (("cloud", -20, -156, 110), ("deciduous-tree", -226, 112, 150), ("tulip", -90, 170, 60), ("tulip", -30, 184, 48)),
+}
 
 
 class _Scene:
@@ -54,7 +61,8 @@ class _Scene:
             + path_data("Q", -right, bottom, -right, bottom - corner)
         )
         land = shape(centred_rect(width, height, _SKY, corner), path(hill + "Z", _GRASS))
-        self.piece = group(land, road(self.course, 40 * self._scale)).sized(width, height)
+        self.bare = group(land, road(self.course, 40 * self._scale))
+        self.piece = group(self.bare, (picture(name, size).at(x, y) for name, x, y, size in _WAYSIDE[tone]))
 
     def car(self, share):
         """On its wheels, that far along the road."""
@@ -72,7 +80,7 @@ def _drive(film, scene, car, toned, letter):
     frames = speech_frames(toned) + 3
     with film.together():
         film.say(toned)
-        film.pop(letter, frames, by=1.2)
+        film.pop(letter, frames, by=1.14)
         film.follow(car, scene.route(8 if toned.tone == 3 else 1), frames)
 
 
@@ -83,12 +91,12 @@ def _road(film, scene, toned_vowels, word):
 
     def line_up(toned):
         with film.together():
-            writing = Writing(toned.text, _LETTER.x, _BASELINE, _SPACE)
+            writing = on_grid(toned.text, _LETTER.x)
             return film.enter(start, "pop", 5), film.enter(writing.model(), "fade", 5)
 
     with film.together():
         land = film.enter(scene.piece.at(_SCENE.centre), "fade", 6)
-        rhyme = film.enter(caption(_RHYME[tone], 40).at(_LETTER.x, _LETTER.bottom - 38), "fade", 6)
+        rhyme = film.enter(under_letter(_RHYME[tone], _LETTER), "fade", 6)
         car, letter = line_up(toned_vowels[0])
         film.tell(_RHYME[tone])
     _drive(film, scene, car, toned_vowels[0], letter)
@@ -102,7 +110,7 @@ def _road(film, scene, toned_vowels, word):
     if word:
         film.wait(0, stretch=0.4)
         with film.together():
-            face = picture_card(word, 190, 210, pinyin=True).at(_SCENE.centre).moved(*_CARD_SPOTS[tone])
+            face = picture_card(word, 200, 210, hanzi=False, pinyin=True).at(_SCENE.centre).moved(*_CARD_SPOTS[tone])
             shown.append(film.enter(face, "pop", 7))
             film.tell(word)
     film.wait(2)
@@ -111,13 +119,14 @@ def _road(film, scene, toned_vowels, word):
 
 def _summary_card(tone, vowels, box):
     toned = [LETTERS[vowel].name.with_tone(tone) for vowel in vowels]
-    left, right = Box(-box.width / 2, -box.height / 2, box.width / 2, box.height / 2).inset(12).columns(2, gap=8)
+    shares = (2, 3) if len(toned) == 1 else (5, 4)
+    left, right = Box(-box.width / 2, -box.height / 2, box.width / 2, box.height / 2).inset(12).columns(*shares, gap=8)
     scene = _Scene(tone, right.width, right.height)
-    size = 150 if len(toned) == 1 else 100
     labels = [
-        pinyin_text(each, size).at(place.x, 0.36 * size) for each, place in zip(toned, left.columns(len(toned)))
+        centred_pinyin(each, place.width, place.height + 30).moved(place.x, 0)
+        for each, place in zip(toned, left.columns(len(toned)))
     ]
-    face = card(box.width, box.height, labels, group(scene.piece, scene.car(0.8)).at(right.centre))
+    face = card(box.width, box.height, labels, group(scene.bare, scene.car(0.75)).at(right.centre))
     return as_button(face.saying("_-_".join(each.stem for each in toned))).at(box.centre)
 
 
@@ -127,14 +136,15 @@ def play(film, lesson):
     flat = _Scene(1, _SCENE.width, _SCENE.height)
     with film.together():
         film.tell(TASK)
-        lines = film.enter(grid(_LETTER.left, _BASELINE, _LETTER.width, _SPACE), "fade")
-        bare = film.enter(Writing(vowels[0], _LETTER.x, _BASELINE, _SPACE).model())
+        lines = film.enter(grid_across(_LETTER), "fade")
+        bare = film.enter(on_grid(vowels[0], _LETTER.x).model())
         land = film.enter(flat.piece.at(_SCENE.centre), "fade")
         car = film.enter(flat.car(0).moved(*_SCENE.centre), "pop", 14)
-        film.pop(car), film.pop(car)
+        for _ in range(3):
+            film.pop(car)
     shown = [bare, land, car]
     for tone in TONES:
-        hanzi = _WORDS[vowels[0]][tone - 1] if len(vowels) == 1 else None
+        hanzi = TONE_WORDS[vowels[0]][tone - 1] if len(vowels) == 1 else None
         film.leave(shown, frames=4)
         toned = [LETTERS[vowel].name.with_tone(tone) for vowel in drives]
         shown = _road(film, _Scene(tone, _SCENE.width, _SCENE.height), toned, hanzi and WORDS[hanzi])
@@ -144,4 +154,7 @@ def play(film, lesson):
             film.enter(_summary_card(tone, vowels, box), "pop", 6)
             for tone, box in zip(TONES, INSIDE.cells(2, 2, gap=16))
         ]
-    film.read_out(cards if len(vowels) == 1 else [], by=1.05)
+    if len(vowels) == 1:
+        film.read_out(cards, by=1.04)
+    else:
+        film.tell(_INVITATION)

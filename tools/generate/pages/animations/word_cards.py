@@ -8,7 +8,7 @@ from ...kit.shapes import centred_rect, rect
 from ...kit.text import fitted_size, text, text_width
 
 MARKER = lighten(YELLOW, 0.55)
-_WINDOW = "#e2f1fc"
+WINDOW = "#e2f1fc"
 _MARGIN = 12
 
 
@@ -41,7 +41,7 @@ def _illustrated(word, width, height, text_room):
     else:
         size, spot = (inner_width, inner_height - text_room), (0, -text_room / 2)
         rest = (0, (height - text_room - _MARGIN) / 2), inner_width - _MARGIN
-    window = shape(centred_rect(*size, _WINDOW, 16))
+    window = shape(centred_rect(*size, WINDOW, 16))
     return group(window, picture(word, round(0.88 * min(size)))).at(spot), *rest
 
 
