@@ -6,8 +6,8 @@ from ....voice.timing import plan
 from ...curriculum import LETTERS, TONE_NAMES, WORDS
 from ...kit import buttons
 from ...kit.beats import speech_frames
-from ...kit.cards import as_button, card
-from ...kit.palette import PICTURE_EDGE, TEAL
+from ...kit.cards import as_button
+from ...kit.palette import TEAL
 from ...kit.phrases import caption, phrase
 from ...kit.pieces import FRAME_RATE, group, picture, shape, speech
 from ...kit.shape_pictures import icon_pose, shape_icon, shape_picture
@@ -15,43 +15,12 @@ from ...kit.shapes import arc, line
 from ...kit.timeline import clip, cue, during
 from ...rows import read_rows
 from .film import BASELINE, INSIDE, SPACE, Film, closing_tune, film_page, girl, grid_across, on_grid, ruled
+from .likenesses import LIKENESSES
 from .roads import TONE_WORDS
-from .word_cards import WINDOW, word_card
+from .word_cards import tone_card, word_card
 
 _ROWS = {row.form: row for row in read_rows("presentations/kuai")}
 
-# What the guide says of each shape picture.
-_LIKENESSES = {
-    "a": phrase("张大嘴巴", "zhang1 da4 zui3 ba5"),
-    "o": phrase("公鸡打鸣", "gong1 ji1 da3 ming2"),
-    "e": phrase("白鹅倒影", "bai2 e2 dao4 ying3"),
-    "i": phrase("一件衣服", "yi2 jian4 yi1 fu5"),
-    "u": phrase("乌鸦做窝", "wu1 ya1 zuo4 wo1"),
-    "ü": phrase("小鱼吐泡泡", "xiao3 yu2 tu3 pao4 pao5"),
-    "y": phrase("一个树杈", "yi2 ge4 shu4 cha4"),
-    "w": phrase("屋顶相连", "wu1 ding3 xiang1 lian2"),
-    "b": phrase("收听广播", "shou1 ting1 guang3 bo1"),
-    "p": phrase("一面小旗", "yi2 mian4 xiao3 qi2"),
-    "m": phrase("两个门洞", "liang3 ge4 men2 dong4"),
-    "f": phrase("一根拐杖", "yi4 gen1 guai3 zhang4"),
-    "d": phrase("敲起小鼓", "qiao1 qi3 xiao3 gu3"),
-    "t": phrase("伞柄朝下", "san3 bing3 chao2 xia4"),
-    "n": phrase("一个门洞", "yi2 ge4 men2 dong4"),
-    "l": phrase("一根笛子", "yi4 gen1 di2 zi5"),
-    "g": phrase("鸽子送花", "ge1 zi5 song4 hua1"),
-    "k": phrase("伸腿踢球", "shen1 tui3 ti1 qiu2"),
-    "h": phrase("一把椅子", "yi4 ba3 yi3 zi5"),
-    "j": phrase("小鸡捉虫", "xiao3 ji1 zhuo1 chong2"),
-    "q": phrase("一个气球", "yi2 ge4 qi4 qiu2"),
-    "x": phrase("一把剪刀", "yi4 ba3 jian3 dao1"),
-    "z": phrase("一只小鸭", "yi4 zhi1 xiao3 ya1"),
-    "c": phrase("一只刺猬", "yi4 zhi1 ci4 wei5"),
-    "s": phrase("一条小蛇", "yi4 tiao2 xiao3 she2"),
-    "zh": phrase("织件毛衣", "zhi1 jian4 mao2 yi1"),
-    "ch": phrase("筷子吃面", "kuai4 zi5 chi1 mian4"),
-    "sh": phrase("一头狮子", "yi4 tou2 shi1 zi5"),
-    "r": phrase("一棵小苗", "yi4 ke1 xiao3 miao2"),
-}
 _WATCH_ME = phrase("看我写", "kan4 wo3 xie3")
 _AFTER_ME = phrase("跟我读", "gen1 wo3 du2")
 _PRESS_START = phrase("点绿色的按钮，接着看", "dian3 lv4 se4 de5 an4 niu3 - jie1 zhe5 kan4")
@@ -77,8 +46,8 @@ def _name_picture(film, letter, likeness):
     """The picture makes room for what the guide says of it. Returns the actor of those words."""
     with film.together():
         film.change(likeness, 12, **_close_up(letter, _PICTURE.x))
-        words = film.enter(caption(_LIKENESSES[letter], 84, fit=_CAPTION.width).at(_CAPTION.centre), "fade", 12)
-        film.tell(_LIKENESSES[letter])
+        words = film.enter(caption(LIKENESSES[letter], 84, fit=_CAPTION.width).at(_CAPTION.centre), "fade", 12)
+        film.tell(LIKENESSES[letter])
     return words
 
 
@@ -206,9 +175,9 @@ def _meet_briefly(film, letter):
     name = LETTERS[letter].name
     with film.together():
         likeness = _show_picture(film, letter)
-        film.hold(likeness, speech_frames(_LIKENESSES[letter]) - 20)
+        film.hold(likeness, speech_frames(LIKENESSES[letter]) - 20)
         _settle(film, likeness)
-        film.tell(_LIKENESSES[letter])
+        film.tell(LIKENESSES[letter])
     lines = _write_over(film, letter, likeness, 28)
     with film.together():
         written = _stand_alone(film, letter, likeness)
@@ -260,10 +229,9 @@ def _four_tones(film, task, letter):
         film.read_out(marked[-1:], by=1.16)
         film.wait(8)
         with film.together():
-            film.move(name, box.x - 58, _BELOW, 8, scale=0.6)
-            thing = card(116, 116, picture(WORDS[hanzi], 96), edge=PICTURE_EDGE, fill=WINDOW).saying(WORDS[hanzi])
-            film.enter(as_button(thing).at(box.x + 42, _BELOW - 2), "pop", 8)
-            film.tell(thing)
+            film.leave(name, frames=4)
+            film.enter(tone_card(WORDS[hanzi], toned.tone, box.width - 18, 124).at(box.x, _BELOW - 2), "pop", 8)
+            film.tell(WORDS[hanzi])
         film.wait(2, stretch=0.5)
     film.read_out(marked, by=1.16)
 
@@ -272,9 +240,10 @@ def _with_start_button(lesson, task, letter):
     """The letter is written before the stop frame; the start button runs the rest, which is the clip `aaa`."""
     row = _ROWS["StartButton"]
     opening = Film()
+    # There are too few frames to wait for the greeting, so the picture and the pencil come while it is said.
     opening.chime(speech(task.stem))
     with opening.together():
-        opening.nod(opening.guide, _AFTER_ME)
+        opening.nod(opening.guide, _WATCH_ME)
         likeness = _show_picture(opening, letter)
     opening.wait(0)
     _settle(opening, likeness)
@@ -285,7 +254,9 @@ def _with_start_button(lesson, task, letter):
 
     rest = Film()
     lines, written = rest.put(grid_across(_MIDDLE)), rest.put(on_grid(letter, INSIDE.x).model())
-    _practise(rest, letter, written, rest.put(_icon(letter)))
+    icon = rest.put(_icon(letter))
+    rest.say(LIKENESSES[letter], icon, by=rest.guide)
+    _practise(rest, letter, written, icon)
     _hear_words(rest, letter, lines, written)
     frames = rest.shortest + 60
     waiting = [grid_across(_MIDDLE), on_grid(letter, INSIDE.x).model(), _icon(letter), _HAND]

@@ -1,14 +1,15 @@
 """Large cards of words, with a marker under the part of the pinyin that is being taught."""
 
+from ...curriculum import TONE_NAMES
 from ...kit.cards import as_button, card
 from ...kit.palette import PICTURE_EDGE, SOFT_INK, YELLOW, lighten
-from ...kit.phrases import pinyin_text, spelling
+from ...kit.phrases import caption, pinyin_text, spelling
 from ...kit.pieces import group, picture, shape
 from ...kit.shapes import centred_rect, rect
 from ...kit.text import fitted_size, text, text_width
 
 MARKER = lighten(YELLOW, 0.55)
-WINDOW = "#e2f1fc"
+_WINDOW = "#e2f1fc"
 _MARGIN = 12
 
 
@@ -41,7 +42,7 @@ def _illustrated(word, width, height, text_room):
     else:
         size, spot = (inner_width, inner_height - text_room), (0, -text_room / 2)
         rest = (0, (height - text_room - _MARGIN) / 2), inner_width - _MARGIN
-    window = shape(centred_rect(*size, WINDOW, 16))
+    window = shape(centred_rect(*size, _WINDOW, 16))
     return group(window, picture(word, round(0.88 * min(size)))).at(spot), *rest
 
 
@@ -67,6 +68,13 @@ def blend_card(word, part, width, height):
             pinyin_text(part, size, fit=room).at(x, y + 0.58 * size),
         ]
     return as_button(card(width, height, image, lines, edge=PICTURE_EDGE).saying(part))
+
+
+def tone_card(word, tone, width, height):
+    """A small flat card: the picture of a word, and the name of the tone it is said in."""
+    image, (x, y), room = _illustrated(word, width, height, 0)
+    name = caption(TONE_NAMES[tone], 36, fit=room + _MARGIN).at(x, y)
+    return as_button(card(width, height, image, name, edge=PICTURE_EDGE).saying(word))
 
 
 def card_back(width, height, colour):

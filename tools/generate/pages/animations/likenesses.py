@@ -1,0 +1,35 @@
+"""What the guide says of each letter's shape picture."""
+
+from ...kit.phrases import phrase
+
+LIKENESSES = {
+    "a": phrase("张大嘴巴", "zhang1 da4 zui3 ba5"),
+    "o": phrase("公鸡打鸣", "gong1 ji1 da3 ming2"),
+    "e": phrase("白鹅倒影", "bai2 e2 dao4 ying3"),
+    "i": phrase("一件衣服", "yi2 jian4 yi1 fu5"),
+    "u": phrase("乌鸦做窝", "wu1 ya1 zuo4 wo1"),
+    "ü": phrase("小鱼吐泡泡", "xiao3 yu2 tu3 pao4 pao5"),
+    "y": phrase("一个树杈", "yi2 ge4 shu4 cha4"),
+    "w": phrase("屋顶相连", "wu1 ding3 xiang1 lian2"),
+    "b": phrase("收听广播", "shou1 ting1 guang3 bo1"),
+    "p": phrase("一面小旗", "yi2 mian4 xiao3 qi2"),
+    "m": phrase("两个门洞", "liang3 ge4 men2 dong4"),
+    "f": phrase("一根拐杖", "yi4 gen1 guai3 zhang4"),
+    "d": phrase("敲起小鼓", "qiao1 qi3 xiao3 gu3"),
+    "t": phrase("伞柄朝下", "san3 bing3 chao2 xia4"),
+    "n": phrase("一个门洞", "yi2 ge4 men2 dong4"),
+    "l": phrase("一根笛子", "yi4 gen1 di2 zi5"),
+    "g": phrase("鸽子送花", "ge1 zi5 song4 hua1"),
+    "k": phrase("伸腿踢球", "shen1 tui3 ti1 qiu2"),
+    "h": phrase("一把椅子", "yi4 ba3 yi3 zi5"),
+    "j": phrase("小鸡捉虫", "xiao3 ji1 zhuo1 chong2"),
+    "q": phrase("一个气球", "yi2 ge4 qi4 qiu2"),
+    "x": phrase("一把剪刀", "yi4 ba3 jian3 dao1"),
+    "z": phrase("一只小鸭", "yi4 zhi1 xiao3 ya1"),
+    "c": phrase("一只刺猬", "yi4 zhi1 ci4 wei5"),
+    "s": phrase("一条小蛇", "yi4 tiao2 xiao3 she2"),
+    "zh": phrase("织件毛衣", "zhi1 jian4 mao2 yi1"),
+    "ch": phrase("筷子吃面", "kuai4 zi5 chi1 mian4"),
+    "sh": phrase("一头狮子", "yi4 tou2 shi1 zi5"),
+    "r": phrase("一棵小苗", "yi4 ke1 xiao3 miao2"),
+}
