@@ -55,7 +55,7 @@ std::string onlyRight(int key) {
 std::map<int, const Row*> lessons() {
     std::map<int, const Row*> rows;
     for (const Row& row : kRows) rows[row.lesson] = &row;
-    rows[25] = rows.at(32);
+    rows[25] = rows.at(33);
     return rows;
 }
 

@@ -10,7 +10,7 @@ from .questions import question_scenes
 
 _FOLDER = "presentations/si"
 # Lessons without a row, and the row each runs: one whose segments are long enough to blend in.
-_BORROWED_ROWS = {25: 32}
+_BORROWED_ROWS = {25: 33}
 _TUNES = 4
 
 

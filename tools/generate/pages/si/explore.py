@@ -44,9 +44,9 @@ def _pose(place, offset, scale=1):
 
 
 def _segment_poses(place, offset, first, end, scale):
-    """The timeline leaves a segment's end frame before it is drawn, so all is back at rest there."""
+    """They begin a frame late, so that a segment started again places its clips anew and they start over too."""
     rest, moved = _pose(place, offset), _pose(place, offset, scale)
-    return {first: rest, first + _MOVE: moved, end - _MOVE: moved, end: rest}
+    return {first + 1: rest, first + 1 + _MOVE: moved, end - _MOVE: moved, end: rest}
 
 
 def _card_layers(place, offset, face, control, row):
@@ -114,7 +114,7 @@ def _pair(place, exhibit, row):
         tween(_GLOW, glowing, until=end),
         _card_layers(place, _PICTURE_Y, picture, a, row),
         _card_layers(place, _SYLLABLE_Y, syllable, b, row),
-        tween(_action(exhibit, schedule, end - first + 1), forward, until=end),
+        tween(_action(exhibit, schedule, end - first), forward, until=end),
         [cue(first + start, stem) for start, _, stem, _ in schedule],
     ]
 

@@ -11,9 +11,10 @@ from ...kit.feedback import RIGHT, WRONG
 from ...kit.figures import talking_guide
 from ...kit.frame import BAR, title
 from ...kit.layout import WORK, shuffled
-from ...kit.palette import AMBER, GREEN, ORANGE, TEAL, WHITE, YELLOW, lighten, translucent
+from ...kit.palette import AMBER, GREEN, INK, ORANGE, TEAL, WHITE, YELLOW, lighten, translucent
 from ...kit.phrases import Sentence, phrase, spelling
 from ...kit.pieces import Piece, button, group, picture, shape, untouchable
+from ...kit.pinyin import INITIALS
 from ...kit.shapes import arc, centred_rect, circle, line, rect
 from ...kit.text import text
 from ...kit.timeline import clip, cue, during, key, layer, tween
@@ -73,15 +74,17 @@ def _listening(task, heard, subject, faces):
     return _Question(_Dictation(task.parts, heard), _prompt(subject, speaker).saying(heard), faces)
 
 
-def _written(what):
-    return ruled_pinyin(what, _WIDTH - 28, _HEIGHT - 30).saying(None)
+def _written(what, colour=None):
+    return ruled_pinyin(what, _WIDTH - 28, _HEIGHT - 30, colour).saying(None)
 
 
 def _letter_question(letters):
     window = shape(centred_rect(_PROMPT.width - 32, 320, lighten(TEAL, 0.86), 16))
     waves = shape(line(arc(170, 0, radius, 150, 210), TEAL, 11) for radius in (50, 85, 120))
     ear = group(window, picture("ear-light-skin-tone", 230).at(-56, 0), waves.at(-8, 0)).at(0, -60)
-    return _listening(_WHICH_LETTER, spelling(letters[0]).stem, ear, [_written(letter) for letter in letters])
+    # Among red vowels a blue initial would be found by its colour.
+    colour = INK if len({letter in INITIALS for letter in letters}) > 1 else None
+    return _listening(_WHICH_LETTER, spelling(letters[0]).stem, ear, [_written(letter, colour) for letter in letters])
 
 
 def _tone_question(exhibit):
