@@ -66,7 +66,10 @@ public:
         Samples samples;
         twin.moveTo(points.front());
         move(points.front());
-        if (pressed) twin.press(), desktop_.press();
+        if (pressed) {
+            twin.press();
+            desktop_.press();
+        }
         for (const rt::Point& point : points) {
             twin.step(2);
             before.nextFrame(twin.stage());

@@ -9,7 +9,7 @@
 #include "runtime/render/ink_image.h"
 #include "runtime/render/picture_placer.h"
 #include "runtime/render/shape_placer.h"
-#include "runtime/render/text_painter.h"
+#include "runtime/render/text_outliner.h"
 #include "runtime/render/viewport.h"
 
 namespace render {
@@ -46,7 +46,7 @@ private:
 
     PicturePlacer pictures_;
     ShapePlacer shapes_;
-    TextPainter text_;
+    TextOutliner text_;
     FrameMemo<Derived> masks_, halos_;
     FrameMemo<InkImage> ink_;
     std::vector<Stroke> strokes_;  // scratch

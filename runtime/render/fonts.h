@@ -7,7 +7,7 @@
 namespace render {
 
 // Makes the files in `dir` the only fonts of the process, which also spares it the reading of the system's. Call
-// before making a Renderer or a TextPainter.
+// before making a Renderer or a TextOutliner.
 void loadFonts(const std::filesystem::path& dir);
 
 // The installed family behind a family name used in module files.

@@ -92,7 +92,7 @@ TEST(Text, BaselineTextStandsOnItsOriginAndDoesNotWrap) {
         auto field = baselineText("xxx xxx", "Andika", align);
         field->setPosition(640, 300);
         player.stage().addChild(field);
-        const rt::Rect ink = render::TextPainter().measure(*field).ink;
+        const rt::Rect ink = render::TextOutliner().measure(*field).ink;
         EXPECT_NEAR(ink.bottom, 0, 2);
         EXPECT_NEAR(ink.left + ink.width() * rt::shareLeftOfOrigin(align), 0, 6);
         render::Renderer renderer;
@@ -112,7 +112,7 @@ TEST(Text, BaselineBoundsHoldTheInkAndLittleMore) {
     };
     for (const auto& [text, font] : cases) {
         const auto field = baselineText(text, font, rt::TextAlign::Center);
-        const rt::Rect ink = render::TextPainter().measure(*field).ink, bounds = field->localBounds();
+        const rt::Rect ink = render::TextOutliner().measure(*field).ink, bounds = field->localBounds();
         EXPECT_TRUE(bounds.contains({ink.left, ink.top}) && bounds.contains({ink.right, ink.bottom})) << text;
         EXPECT_LT(bounds.width(), ink.width() * 1.15 + 50) << text;
     }
@@ -136,7 +136,7 @@ TEST(Text, BoldIsHeavierEvenInAFontWithoutABoldFace) {
 TEST(Text, MeasuringNamesTheCharactersThatTheFontLacks) {
     scene::loadTestFonts();
     const auto field = baselineText("ǚ 马", "Andika", rt::TextAlign::Left);
-    EXPECT_EQ(render::TextPainter().measure(*field).missing, std::vector<std::string>{"马"});
+    EXPECT_EQ(render::TextOutliner().measure(*field).missing, std::vector<std::string>{"马"});
 }
 
 }  // namespace

@@ -98,11 +98,11 @@ private:
         // Code that misses its instances wires only part of the page, which would lead to errors of no use.
         const bool playable = result_.report.errors().size() == errorsBefore && page.family() != "start";
 
-        render::TextPainter painter;
-        apply([&painter](Page& same) { checkTexts(same, painter); }, page);
+        render::TextOutliner outliner;
+        apply([&outliner](Page& same) { checkTexts(same, outliner); }, page);
         if (playable) {
             apply(checkTask, page);
-            apply([&painter](Page& same) { checkFrames(same, painter); }, page);
+            apply([&outliner](Page& same) { checkFrames(same, outliner); }, page);
         }
 
         const Contents contents(page.library(), page.rootSymbol().name);

@@ -57,12 +57,12 @@ bool fitsItsBox(const rt::TextField& field, const rt::Rect& ink) {
 // The showing texts that the stage's edge cuts through, and where each lies.
 using CutTexts = std::set<std::tuple<std::string, double, double>>;
 
-CutTexts cutTexts(Page& page, render::TextPainter& painter) {
+CutTexts cutTexts(Page& page, render::TextOutliner& outliner) {
     CutTexts cut;
     forEachShown(page.live().root(), [&](const rt::DisplayObject& object) {
         const auto* field = dynamic_cast<const rt::TextField*>(&object);
         if (!field || liesWithin(field->boundsIn(nullptr), kStageBox)) return;
-        const rt::Rect ink = field->concatenatedMatrix().apply(painter.measure(*field).ink);
+        const rt::Rect ink = field->concatenatedMatrix().apply(outliner.measure(*field).ink);
         if (ink.intersects(kStageBox) && !liesWithin(ink, kStageBox)) cut.emplace(placeOf(*field), ink.left, ink.top);
     });
     return cut;
@@ -89,17 +89,17 @@ void checkTask(Page& page) {
         page.error("", "says its task again each time it starts over");
 }
 
-void checkTexts(Page& page, render::TextPainter& painter) {
+void checkTexts(Page& page, render::TextOutliner& outliner) {
     const Contents contents(page.library(), page.rootSymbol().name);
     for (const auto& [symbol, library] : contents.texts()) {
         const auto field = std::static_pointer_cast<rt::TextField>(library->instantiate(symbol->name));
-        const auto [ink, missing] = painter.measure(*field);
+        const auto [ink, missing] = outliner.measure(*field);
         for (const auto& character : missing) page.error(placeOf(*field), "its font has no " + character);
         if (!fitsItsBox(*field, ink)) page.error(placeOf(*field), "overflows its box");
     }
 }
 
-void checkFrames(Page& page, render::TextPainter& painter) {
+void checkFrames(Page& page, render::TextOutliner& outliner) {
     rt::Clip& root = page.live().root();
     std::set<int> rested;
     CutTexts cutBefore;
@@ -118,7 +118,7 @@ void checkFrames(Page& page, render::TextPainter& painter) {
             checkControls(page, when);
         }
         // A text may cross the edge on its way in or out, but not stay there.
-        CutTexts cut = cutTexts(page, painter);
+        CutTexts cut = cutTexts(page, outliner);
         for (const auto& text : cut)
             if ((rests && stopped) || cutBefore.contains(text))
                 page.error(std::get<0>(text), "is cut by the stage's edge");

@@ -1,4 +1,4 @@
-#include "runtime/render/text_painter.h"
+#include "runtime/render/text_outliner.h"
 
 #include <pango/pangocairo.h>
 
@@ -141,7 +141,7 @@ void GObjectRelease::operator()(void* object) const {
     g_object_unref(object);
 }
 
-TextPainter::TextPainter() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+TextOutliner::TextOutliner() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
     // Outlines must not depend on the scale they are drawn at.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -152,7 +152,7 @@ TextPainter::TextPainter() : context_(pango_font_map_create_context(pango_cairo_
     pango_context_set_round_glyph_positions(context_.get(), FALSE);
 }
 
-const std::shared_ptr<const rt::ShapeGeometry>& TextPainter::outline(const rt::TextField& field) {
+const std::shared_ptr<const rt::ShapeGeometry>& TextOutliner::outline(const rt::TextField& field) {
     Outline& kept = outlines_[&field];
     if (!kept.shape || !sameRuns(kept.runs, field.runs()) || kept.style != field.style() ||
         kept.align != field.align() || kept.width != field.width() || kept.onBaseline != field.onBaseline()) {
@@ -162,7 +162,7 @@ const std::shared_ptr<const rt::ShapeGeometry>& TextPainter::outline(const rt::T
     return kept.shape;
 }
 
-TextMeasure TextPainter::measure(const rt::TextField& field) {
+TextMeasure TextOutliner::measure(const rt::TextField& field) {
     TextMeasure out{.ink = outline(field)->bounds, .missing = {}};
     // Asked of the font itself: the layout would borrow the glyph from whatever font the machine has.
     for (const rt::TextRun& run : field.runs()) {

@@ -23,9 +23,9 @@ struct GObjectRelease {
 template <class T>
 using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
 
-class TextPainter {
+class TextOutliner {
 public:
-    TextPainter();
+    TextOutliner();
 
     // In the field's own coordinates; the same object for as long as the field's text and style stay.
     const std::shared_ptr<const rt::ShapeGeometry>& outline(const rt::TextField& field);
