@@ -1,6 +1,4 @@
 // pinyin-course: opens the window, loads the host module `start` and runs.
-#include <SDL.h>
-
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -16,38 +14,32 @@
 #include "runtime/platform/install_paths.h"
 #include "runtime/platform/sdl_audio.h"
 #include "runtime/platform/sdl_events.h"
+#include "runtime/platform/sdl_video.h"
 #include "runtime/platform/sdl_window.h"
 #include "runtime/render/fonts.h"
 #include "runtime/render/renderer.h"
 
 namespace {
 
-struct SdlVideo {
-    SdlVideo() {
-        // A true software framebuffer is faster than SDL's default path through software GL.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
-    }
-    ~SdlVideo() { SDL_Quit(); }
-    SdlVideo(const SdlVideo&) = delete;
-    SdlVideo& operator=(const SdlVideo&) = delete;
-};
-
 void runCourse() {
     const auto contentDir = platform::installedContentDir();
     // Before anything touches Pango.
     render::loadFonts(contentDir / "fonts");
 
-    const SdlVideo video;
+    // Before the sound device is opened, whose drivers may bury the one line that says what is wrong.
+    content::ModuleReader reader{content::ContentRoot(contentDir)};
+    const rt::LoadOutcome host = reader.read("start");
+    if (const auto* why = std::get_if<std::string>(&host))
+        throw std::runtime_error("cannot read the content in " + contentDir.string() + ": " + *why);
+    const platform::SdlVideo video;
+
     platform::SdlAudio audio;
     rt::Mixer mixer(audio);
-    content::ModuleReader reader{content::ContentRoot(contentDir)};
     content::FileModuleSource modules(reader, platform::postModuleRead);
     const rt::FamilyTable families = course::allFamilies();
     const auto stage = std::make_shared<rt::Stage>(mixer, modules, families,
                                                    [](const std::string& line) { std::cout << line << std::endl; });
-    rt::startRoot(*stage, reader.read("start"));
+    rt::startRoot(*stage, host);
 
     // The host's first frame has said how the window starts.
     platform::SdlWindow window(stage->windowState());
