@@ -1,7 +1,5 @@
 """An animation is paused, played on to its end and replayed, with real clicks."""
 
-import time
-
 from .course import running_course
 
 # The card beside the letters lies face down, in the lesson's colour, until the last frame's cards take its place.
@@ -10,7 +8,6 @@ ON_THE_CARD, FACE_DOWN = (1050, 560), "#f5cfe0"
 with running_course() as course:
     course.open(38, "pin")
     course.click("_pause")
-    time.sleep(1)  # for the click to be taken and the last frame to be drawn
     course.expect_still("a paused film stands for longer than it ever rests", seconds=3)
 
     course.click("_play")
