@@ -31,14 +31,14 @@ def card(width, height, *content, edge=SYLLABLE_EDGE, fill=WHITE):
     return group(panel(width, height, edge, fill), content).sized(width, height)
 
 
-def _is_tall(what):
+def is_tall(what):
     """A tone mark above the dots of ü rises higher than any letter."""
     return any(sign in "ǖǘǚǜ" for sign in spelling(what).text)
 
 
 def centred_pinyin(what, width, height, colour=None):
     """Pinyin as large as a card of that size allows; all of one height share a baseline, unless a ü is marked."""
-    tall = _is_tall(what)
+    tall = is_tall(what)
     label = pinyin_text(what, round(height * (0.62 if tall else 0.72)), colour, fit=width - max(16, 0.16 * width))
     return label.at(0, label.height * (0.36 if tall else 0.26))
 
@@ -53,7 +53,7 @@ def ruled_pinyin(what, width, height, colour=None):
     """Pinyin on a four-line grid of that size, centred."""
     size = fitted_size(spelling(what).runs, height / 3 / _X_HEIGHT, width - 6, bold=True)
     space = size * _X_HEIGHT
-    label = pinyin_text(what, round(size * 0.92) if _is_tall(what) else size, colour)
+    label = pinyin_text(what, round(size * 0.92) if is_tall(what) else size, colour)
     rules = shape(
         line([(-width / 2, y * space), (width / 2, y * space)], "#f0b1ab" if y == 0.5 else "#b5dcc0", 1 + space / 50)
         for y in (-1.5, -0.5, 0.5, 1.5)

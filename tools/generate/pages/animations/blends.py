@@ -24,7 +24,7 @@ _WORDS = {
     "f": "沙发 蝙蝠 斧子 理发",
     "d": "大象 笛子 打针 地图",
     "t": "梯子 图 塔 兔子",
-    "n": "你 发怒 女孩",
+    "n": "泥巴 发怒 女孩",
     "l": "梨 喇叭 鹿 驴",
     "g": "鸽子 鼓 香菇 咖喱",
     "k": "蝌蚪 卡车 哭 裤子",
@@ -34,113 +34,132 @@ _WORDS = {
     "x": "西瓜 洗 胡须",
     "z": "足球 杂技 紫色 写字",
     "c": "擦 厕所 磁铁 刺猬",
-    "s": "洒水 绿色 螺丝 四",
+    "s": "披萨 绿色 螺丝 四",
     "zh": "猪 竹子 蜘蛛 纸",
     "ch": "车 茶 尺子",
-    "sh": "书 蛇 鲨鱼 树 狮子",
+    "sh": "书 蛇 树 狮子",
     "r": "热 肉 日出",
 }
 
-_LETTERS, _CARD = INSIDE.columns(7, 4, gap=22)
+_LETTERS, _CARD = INSIDE.columns(2, 1, gap=18)
 _PADDING = 30
-_GAP = 84  # between the tiles, for the plus sign
+_LEAST_GAP, _MOST_GAP = 62, 130  # between the tiles, where the plus sign stands
 
 
-def _tile(writing, colour):
+def _tile(writing, colour, padding=_PADDING):
     """Lies behind the writing, over all three spaces of the grid."""
-    width = max(writing.width + 2 * _PADDING, 140)
+    reach = max(abs(x - writing.x) for stroke in writing.strokes for x, _ in stroke.points(12))  # j's tail sticks out
+    width = max(writing.width + 2 * padding, 2 * (reach + padding), 140)
     return shape(rect(-width / 2, -2 * SPACE - 6, width, 3 * SPACE + 12, colour, 24)).sized(width, 0)
 
 
 class _Part:
-    """An initial or a final on its tile. `joined_x` is where it stands in the syllable."""
+    """An initial or a final that comes in on its tile at x. `joined_x` is where it stands in the syllable."""
 
-    def __init__(self, pinyin, colour, joined_x):
-        self.pinyin, self.joined_x = pinyin, joined_x
-        self.tile = _tile(on_grid(pinyin, 0), translucent(colour, 0.13))
+    def __init__(self, pinyin, tile, x, joined_x):
+        self._pinyin, self._tile, self.x, self._joined_x = pinyin, tile, x, joined_x
 
-    def enter(self, film, x, said=None):
-        writing = on_grid(self.pinyin, x)
-        with film.together():
-            self.backing = film.enter(self.tile.at(x, BASELINE), "fade", 5)
-            self.ink = film.enter(writing.model(), "pop", 5)
-            if said:
-                film.say(said)
-                film.pop(self.ink, 10)
+    def enter(self, film):
+        self.backing = film.enter(self._tile.at(self.x, BASELINE), "fade", 5)
+        self.inks = [film.enter(on_grid(self._pinyin, self.x).model(), "pop", 5)]
+
+    def slide(self, film):
+        film.change(self.backing, 8, x=self._joined_x, alpha=0)
+        for ink in self.inks:
+            film.change(ink, 8, x=self._joined_x)
 
 
-def _parts(part):
-    whole = on_grid(part.text, _LETTERS.x)
-    initial, final = part.initial, part.toned_final.text
-    left, right = whole.x - whole.width / 2, whole.x + whole.width / 2
+def _parts(syllable):
+    """The initial, the final, and the x of the gap between them."""
+    width = on_grid(syllable.text, 0).width
+    initial, final = on_grid(syllable.initial, 0), on_grid(syllable.toned_final.text, 0)
+    padding = min(_PADDING, (_LETTERS.width - _LEAST_GAP - initial.width - final.width) / 4)
+    blue, red = _tile(initial, translucent(INITIAL, 0.13), padding), _tile(final, translucent(FINAL, 0.13), padding)
+    gap = min(_MOST_GAP, _LETTERS.width - blue.width - red.width)
+    gap_x = _LETTERS.x + (blue.width - red.width) / 2
     return (
-        _Part(initial, INITIAL, left + on_grid(initial, 0).width / 2),
-        _Part(final, FINAL, right - on_grid(final, 0).width / 2),
+        _Part(initial.text, blue, gap_x - (gap + blue.width) / 2, _LETTERS.x - (width - initial.width) / 2),
+        _Part(final.text, red, gap_x + (gap + red.width) / 2, _LETTERS.x + (width - final.width) / 2),
+        gap_x,
     )
 
 
-def _drop_dots(film, part, final, frames):
-    """The dots of ü float away and the tone mark sinks into their place. Returns what is left."""
-    x = final.ink.piece.x
-    dotted, plain = on_grid(part.toned_final.text, x), on_grid(part.written_final, x)
-    sink = plain.marks.strokes[0].point(0)[1] - dotted.marks.strokes[0].point(0)[1]
-    with film.together():
-        film.cut(final.ink)
-        body, mark, dots = (film.put(shown.model()) for shown in (plain.bare, dotted.marks, dotted.dots))
-        film.change(dots, frames // 2, "out", x=x + 110, y=BASELINE - 30, rotation=12)
-        film.change(dots, frames - frames // 2, "in", x=x + 130, y=BASELINE - 90, alpha=0)
-        film.cut(dots)
-        film.hold(mark, frames // 2)
-        film.move(mark, x, BASELINE + sink, frames - frames // 2)
-    return [body, mark]
+class _Blend:
+    """One word's turn. A whole syllable comes in one piece, unless it has to show that ü loses its dots."""
 
+    def __init__(self, film, word, letter):
+        self._film, self._word, self._letter = film, word, letter
+        self.syllable = word.syllable_of(letter)
+        self._writing = on_grid(self.syllable.text, _LETTERS.x)
+        self._model = self._writing.model(WHOLE if self.syllable.is_whole else None)
+        self._in_one_piece = self.syllable.is_whole and not self.syllable.drops_dots
+        self._initial, self._final, self._gap_x = _parts(self.syllable)
 
-def _join(film, part, explained):
-    """Returns the actors that stand for the syllable until it is shown as one."""
-    initial, final = _parts(part)
-    left = _LETTERS.x - (initial.tile.width + _GAP + final.tile.width) / 2
-    plus_x = left + initial.tile.width + _GAP / 2
-    # A whole syllable comes here only to show its spelling, and its parts are not sounded.
-    initial.enter(film, left + initial.tile.width / 2, None if part.is_whole else LETTERS[part.initial].name)
-    film.wait(1, stretch=0.25)
-    with film.together():
-        plus = film.enter(PLUS.at(plus_x, BASELINE - SPACE / 2), "fade", 5)
-        final.enter(film, plus_x + (_GAP + final.tile.width) / 2, None if part.is_whole else part.toned_final)
-    film.wait(0, stretch=0.15)
-    inks = [final.ink]
-    if part.drops_dots:
+    def begin(self):
+        """Brings in what will be said first."""
+        if self._in_one_piece:
+            self._pieces = [self._film.enter(self._model, "pop", 5)]
+        else:
+            self._initial.enter(self._film)
+
+    def finish(self, back, *, explains_dots):
+        """Turns up the card whose `back` is given. Returns the actors left on the board."""
+        film = self._film
+        if not self._in_one_piece:
+            self._join(explains_dots)
         with film.together():
-            inks = _drop_dots(film, part, final, 28 if explained else 14)
-            if explained:
-                film.tell(_DOTS_OFF)
-    with film.together():
-        film.leave(plus, frames=3)
-        for piece, moving in ((initial, [initial.ink]), (final, inks)):
-            film.change(piece.backing, 8, x=piece.joined_x, alpha=0)
-            for ink in moving:
-                film.change(ink, 8, x=piece.joined_x)
-    return [initial.backing, final.backing, initial.ink, inks]
+            tile = film.enter(_tile(self._writing, translucent(MARKER, 0.6)).at(_LETTERS.x, BASELINE), "fade", 4)
+            joined = film.put(self._model)
+            film.cut(self._pieces)
+            film.say(self.syllable, joined)
+            film.hold(back, speech_frames(self.syllable) - 4)
+            film.change(back, 4, "in", scaleX=0.02, alpha=0)
+        face = word_card(self._word, self._letter, _CARD.width, _CARD.height, whole_syllable=True)
+        with film.together():
+            card = film.turn_up(face.at(_CARD.centre))
+            film.tell(self._word)
+        film.wait(4)
+        return [tile, joined, card]
 
+    def _join(self, explains_dots):
+        film, initial, final, plus = self._film, self._initial, self._final, None
+        if self.syllable.is_whole:
+            with film.together():
+                final.enter(film)
+            film.wait(6, stretch=0)
+        else:
+            film.say(LETTERS[self.syllable.initial].name, initial.inks)
+            film.wait(1, stretch=0.25)
+            with film.together():
+                plus = film.enter(PLUS.at(self._gap_x, BASELINE - SPACE / 2), "fade", 5)
+                final.enter(film)
+                film.say(self.syllable.toned_final)
+                film.pop(final.inks[0], 10)
+            film.wait(0, stretch=0.15)
+        if self.syllable.drops_dots:
+            with film.together():
+                self._drop_dots(28 if explains_dots else 14)
+                if explains_dots:
+                    film.tell(_DOTS_OFF)
+        with film.together():
+            film.leave(plus, frames=3)
+            initial.slide(film)
+            final.slide(film)
+        self._pieces = [initial.backing, final.backing, initial.inks, final.inks]
 
-def _blend(film, word, letter, back, explained):
-    part = word.syllable_of(letter)
-    writing = on_grid(part.text, _LETTERS.x)
-    model = writing.model(WHOLE if part.is_whole else None)
-    in_one_piece = part.is_whole and not part.drops_dots
-    parts = [] if in_one_piece else _join(film, part, explained)
-    with film.together():
-        tile = film.enter(_tile(writing, translucent(MARKER, 0.6)).at(_LETTERS.x, BASELINE), "fade", 4)
-        syllable = film.enter(model, "pop", 6) if in_one_piece else film.put(model)
-        film.cut(parts)
-        film.say(part)
-        film.pop(syllable, 10)
-        film.hold(back, speech_frames(part) - 4)
-        film.change(back, 4, "in", scaleX=0.02, alpha=0)
-    with film.together():
-        card = film.turn_up(word_card(word, letter, _CARD.width, _CARD.height, whole_syllable=True).at(_CARD.centre))
-        film.tell(word)
-    film.wait(4)
-    return tile, syllable, card
+    def _drop_dots(self, frames):
+        """The dots of ü float away and the tone mark sinks into their place."""
+        film, x, half = self._film, self._final.x, frames // 2
+        dotted, plain = on_grid(self.syllable.toned_final.text, x), on_grid(self.syllable.written_final, x)
+        sink = plain.marks.strokes[0].point(0)[1] - dotted.marks.strokes[0].point(0)[1]
+        film.cut(self._final.inks)
+        body, mark, dots = (film.put(shown.model()) for shown in (plain.bare, dotted.marks, dotted.dots))
+        film.change(dots, half, "out", x=x - 110, y=BASELINE - 14, rotation=-12)
+        film.change(dots, half, "in", x=x - 120, y=BASELINE - 70, alpha=0)
+        film.cut(dots)
+        film.hold(mark, half)
+        film.move(mark, x, BASELINE + sink, half)
+        self._final.inks = [body, mark]
 
 
 def _sum_up(film, words, letter):
@@ -155,21 +174,22 @@ def _sum_up(film, words, letter):
 def play(film, lesson):
     (letter,) = lesson.letters
     words = [WORDS[hanzi] for hanzi in _WORDS[letter].split()]
-    with film.together():
-        film.tell(TASK)
-        lines = film.enter(grid_across(_LETTERS), "fade")
-        back = film.enter(card_back(_CARD.width, _CARD.height, lesson.unit.colour).at(_CARD.centre))
-        alone = film.enter(on_grid(letter, _LETTERS.x).model(), "pop", 14)
-        film.hold(alone, speech_frames(TASK) - 19)
-        film.leave(alone, frames=5)
+    blends = [_Blend(film, word, letter) for word in words]
     # The rule of the dots is told once; after that it no longer breaks the rhythm of a blend.
-    first_with_dots = next((word for word in words if word.syllable_of(letter).drops_dots), None)
-    for word in words:
-        shown = _blend(film, word, letter, back, explained=word is first_with_dots)
+    first_with_dots = next((blend for blend in blends if blend.syllable.drops_dots), None)
+
+    for_guide, for_letter = _LETTERS.columns(2, 3)
+    shown = [film.put(grid_across(for_letter)), film.put(on_grid(letter, for_letter.x).model())]
+    lines = film.put(grid_across(_LETTERS).but(alpha=0))
+    back = film.put(card_back(_CARD.width, _CARD.height, lesson.unit.colour).at(_CARD.centre))
+    with film.greeting(TASK, for_guide.x, scale=1.8):
+        film.pop(shown[1], 24)
+    for blend in blends:
         with film.together():
-            film.leave(shown, frames=5)
-            if word is words[-1]:
-                film.leave(lines, back, frames=5)
-            else:
-                film.change(back, 5, scaleX=1, alpha=1)
+            film.leave(shown, frames=3)
+            film.fade(lines, 1, 3)
+            film.change(back, 5, scaleX=1, alpha=1)
+            blend.begin()
+        shown = blend.finish(back, explains_dots=blend is first_with_dots)
+    film.leave(shown, lines, back, frames=5)
     _sum_up(film, words, letter)

@@ -3,15 +3,17 @@
 Everything moves on the root timeline and no tune starts before the last frame, so that a pause really stops a film.
 """
 
+from contextlib import contextmanager
+
 from ...kit.beats import Beats, speech_frames
 from ...kit.cards import as_button, panel
-from ...kit.figures import guide, pencil
+from ...kit.figures import GUIDE_SPOT, guide, pencil
 from ...kit.frame import button_bar, page, title
 from ...kit.layout import Box
 from ...kit.letters import Writing, grid
 from ...kit.palette import lighten
 from ...kit.phrases import caption, spelling
-from ...kit.pieces import flatten, group, sound
+from ...kit.pieces import flatten, group, sound, speech
 from ...kit.shape_pictures import mouth
 from ...kit.timeline import cue
 
@@ -22,12 +24,35 @@ BASELINE = INSIDE.y + SPACE / 2
 
 
 class Film(Beats):
-    """Beats with the guide on stage from the start. Frame 1 is left still, since some replays begin at frame 2."""
+    """Beats with the guide, who comes on with `greeting` or `carry_on`."""
 
-    def __init__(self):
-        super().__init__()
+    @contextmanager
+    def greeting(self, task, x, scale=2.3, frames=None):
+        """The guide stands large on the board and says the task, then steps down to her corner.
+
+        What is called inside happens meanwhile. With `frames` she steps down that soon, and the beats go on while she
+        speaks. The greeting begins on frame 2, as some replays do.
+        """
+        self.guide = self.put(guide().at(x, INSIDE.y + 82 * scale).scaled(scale))
+        self.wait(1, stretch=0)
+        nodding = (frames or speech_frames(task)) - 12
+        swings = nodding // 6
+        with self.together():
+            self.chime(speech(task.stem))
+            for swing in range(swings):
+                self.change(self.guide, (nodding + swing) // swings, rotation=-1 if swing % 2 else 3)
+            self.move(self.guide, *GUIDE_SPOT, 12, scale=1, rotation=0)
+            yield
+
+    def carry_on(self):
+        """For a film that continues another: the guide is in her corner already, and frame 1 waits."""
         self.guide = self.put(guide())
         self.wait(1, stretch=0)
+
+    def sway(self, actor, times):
+        with self.together():
+            for angle in (-3, 3) * times + (0,):
+                self.change(actor, 8, rotation=angle)
 
     def tell(self, said):
         self.say(said, by=self.guide)

@@ -9,7 +9,7 @@ from ...kit.beats import speech_frames
 from ...kit.cards import as_button
 from ...kit.palette import TEAL
 from ...kit.phrases import caption, phrase
-from ...kit.pieces import FRAME_RATE, group, picture, shape, speech
+from ...kit.pieces import FRAME_RATE, group, picture, shape
 from ...kit.shape_pictures import icon_pose, shape_icon, shape_picture
 from ...kit.shapes import arc, line
 from ...kit.timeline import clip, cue, during
@@ -28,51 +28,37 @@ _PRESS_START = phrase("点绿色的按钮，接着看", "dian3 lv4 se4 de5 an4 n
 _LEFT, _MIDDLE, _RIGHT = INSIDE.columns(5, 7, 5, gap=16)
 _BESIDE_WORDS, _WORDS = INSIDE.columns(_MIDDLE.width, INSIDE.width - _MIDDLE.width - 24, gap=24)
 _BELOW = BASELINE + SPACE / 2
-_PICTURE, _CAPTION = INSIDE.columns(2, gap=20)
+_CAPTION, _PICTURE = INSIDE.columns(2, gap=20)
 _HAND = picture("backhand-index-pointing-up-light-skin-tone", 110).at(_RIGHT.x + 10, _RIGHT.y + 156)
 _SOUND_WAVES = shape(line(arc(0, 0, radius, -35, 35), TEAL, 7) for radius in (20, 40, 60))
 
 
 def _close_up(letter, x):
-    return icon_pose(letter, x, INSIDE.y, 420, SPACE)
-
-
-def _show_picture(film, letter, x=INSIDE.x):
     """The shape picture, as high as the board."""
-    return film.enter(shape_picture(letter, space=SPACE).but(**_close_up(letter, x)), "pop", 12)
-
-
-def _name_picture(film, letter, likeness):
-    """The picture makes room for what the guide says of it. Returns the actor of those words."""
-    with film.together():
-        film.change(likeness, 12, **_close_up(letter, _PICTURE.x))
-        words = film.enter(caption(LIKENESSES[letter], 84, fit=_CAPTION.width).at(_CAPTION.centre), "fade", 12)
-        film.tell(LIKENESSES[letter])
-    return words
+    return shape_picture(letter, space=SPACE).but(**icon_pose(letter, x, INSIDE.y, 420, SPACE))
 
 
 def _open(film, task, letter):
     """The guide greets and tells of the picture, over which the letter is then written."""
+    likeness = film.put(_close_up(letter, _PICTURE.x))
+    with film.greeting(task, _CAPTION.x):
+        film.sway(likeness, 2)
     with film.together():
-        film.tell(task)
-        likeness = _show_picture(film, letter)
-        for angle in (-4, 4, 0):
-            film.change(likeness, 8, rotation=angle)
+        words = film.enter(caption(LIKENESSES[letter], 84, fit=_CAPTION.width).at(_CAPTION.centre), "fade", 6)
+        film.tell(LIKENESSES[letter])
+        film.pop(likeness, 24, by=1.04)
     film.wait(2, stretch=0.1)
-    words = _name_picture(film, letter, likeness)
-    film.wait(2, stretch=0.1)
-    _settle(film, likeness, words)
+    film.leave(words, frames=3)
+    _settle(film, likeness)
     with film.together():
         film.tell(_WATCH_ME)
         lines = _write_over(film, letter, likeness, 44)
     return lines, _stand_alone(film, letter, likeness)
 
 
-def _settle(film, likeness, *leaving):
+def _settle(film, likeness):
     """The picture goes to where the letter will be written."""
-    with film.together():
-        film.leave(leaving, frames=4)
-        film.move(likeness, INSIDE.x, BASELINE, 8, scale=1)
+    film.move(likeness, INSIDE.x, BASELINE, 8, scale=1)
 
 
 def _write_over(film, letter, likeness, frames):
@@ -161,20 +147,19 @@ def _syllable_starts(said):
 def _roll_call(film, task, letters):
     """The pictures stand in a row, and each swells as the task, which ends in the letters, names it."""
     starts = _syllable_starts(task)[-len(letters) :]
-    icons = []
-    with film.together():
-        film.tell(task)
-        for letter, box, start in zip(letters, INSIDE.columns(len(letters)), starts):
-            icons.append(film.enter(shape_icon(letter, *box.centre, 260), "pop", 14))
-            film.hold(icons[-1], start - 14)
-            film.pop(icons[-1])
+    for_guide, *boxes = INSIDE.columns(len(letters) + 1)
+    icons = [film.put(shape_icon(letter, *box.centre, 210)) for letter, box in zip(letters, boxes)]
+    with film.greeting(task, for_guide.x, scale=1.8):
+        for icon, start in zip(icons, starts):
+            film.hold(icon, start)
+            film.pop(icon)
     film.leave(icons, frames=4)
 
 
 def _meet_briefly(film, letter):
     name = LETTERS[letter].name
     with film.together():
-        likeness = _show_picture(film, letter)
+        likeness = film.enter(_close_up(letter, INSIDE.x), "pop", 12)
         film.hold(likeness, speech_frames(LIKENESSES[letter]) - 20)
         _settle(film, likeness)
         film.tell(LIKENESSES[letter])
@@ -185,7 +170,7 @@ def _meet_briefly(film, letter):
     for _ in range(2):
         _echo(film, face, name, 14)
         film.say(name, written)
-    film.wait(4)
+    film.wait(1)
     film.leave(lines, written, icon, face, frames=4)
 
 
@@ -240,19 +225,19 @@ def _with_start_button(lesson, task, letter):
     """The letter is written before the stop frame; the start button runs the rest, which is the clip `aaa`."""
     row = _ROWS["StartButton"]
     opening = Film()
-    # There are too few frames to wait for the greeting, so the picture and the pencil come while it is said.
-    opening.chime(speech(task.stem))
-    with opening.together():
-        opening.nod(opening.guide, _WATCH_ME)
-        likeness = _show_picture(opening, letter)
-    opening.wait(0)
+    likeness = opening.put(_close_up(letter, _PICTURE.x))
+    # There are too few frames to wait for the greeting's end, so the pencil comes while it is said.
+    with opening.greeting(task, _CAPTION.x, frames=26):
+        opening.sway(likeness, 1)
     _settle(opening, likeness)
     _write_over(opening, letter, likeness, 34)
     with opening.together():
         _stand_alone(opening, letter, likeness)
         opening.enter(_icon(letter))
+    opening.wait(0)
 
     rest = Film()
+    rest.carry_on()
     lines, written = rest.put(grid_across(_MIDDLE)), rest.put(on_grid(letter, INSIDE.x).model())
     icon = rest.put(_icon(letter))
     rest.say(LIKENESSES[letter], icon, by=rest.guide)
@@ -273,7 +258,7 @@ def _with_start_button(lesson, task, letter):
 def _task(lesson):
     if lesson.kind == "tones":
         return phrase("给{}标上声调", "gei3 biao1 shang4 sheng1 diao4", *lesson.letters)
-    return phrase("来认识" + "{}" * len(lesson.letters), "lai2 ren4 shi5", *lesson.letters)
+    return phrase("我们来认识" + "{}" * len(lesson.letters), "wo3 men5 lai2 ren4 shi5", *lesson.letters)
 
 
 def kuai_page(lesson):

@@ -15,7 +15,7 @@ LIKENESSES = {
     "p": phrase("一面小旗", "yi2 mian4 xiao3 qi2"),
     "m": phrase("两个门洞", "liang3 ge4 men2 dong4"),
     "f": phrase("一根拐杖", "yi4 gen1 guai3 zhang4"),
-    "d": phrase("敲起小鼓", "qiao1 qi3 xiao3 gu3"),
+    "d": phrase("咚咚敲鼓", "dong1 dong1 qiao1 gu3"),
     "t": phrase("伞柄朝下", "san3 bing3 chao2 xia4"),
     "n": phrase("一个门洞", "yi2 ge4 men2 dong4"),
     "l": phrase("一根笛子", "yi4 gen1 di2 zi5"),

@@ -15,7 +15,7 @@ _HOW = {
     "o": phrase("嘴巴圆圆", "zui3 ba5 yuan2 yuan2"),
     "e": phrase("嘴巴扁扁", "zui3 ba5 bian3 bian3"),
 }
-_FACE, _LETTER = INSIDE.columns(2, gap=30)
+_LETTER, _FACE = INSIDE.columns(2, gap=30)
 
 
 def _show(film, face, vowel):
@@ -38,7 +38,7 @@ def _sum_up(film, vowels):
     cards = []
     with film.together():
         for vowel, box in zip(vowels, INSIDE.columns(len(vowels), gap=20)):
-            shown = [mouth(vowel, 170).at(0, -124), lettering(vowel, box.width - 50, 80).at(0, 82)]
+            shown = [mouth(vowel, 168).at(0, -126), lettering(vowel, box.width - 50, 76).at(0, 88)]
             face = card(box.width, box.height, shown).saying(LETTERS[vowel].name)
             cards.append(film.enter(as_button(face).at(box.centre), "pop", 8))
     film.read_out(cards, by=1.05)
@@ -47,11 +47,9 @@ def _sum_up(film, vowels):
 def plain_si_page(lesson):
     (row,) = read_rows("presentations/plain_si")
     film = Film()
-    with film.together():
-        film.tell(_TASK)
-        face = film.enter(girl(430).at(INSIDE.centre), "pop", 14)
-        film.hold(face, speech_frames(_TASK) - 28)
-        film.move(face, *_FACE.centre)
+    face = film.put(girl(430).at(_FACE.centre))
+    with film.greeting(_TASK, _LETTER.x):
+        film.sway(face, 2)
     for vowel in lesson.letters:
         _show(film, face, vowel)
     film.leave(face, frames=5)

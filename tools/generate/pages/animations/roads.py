@@ -1,5 +1,7 @@
 """The four tones as roads: a little car drives each one as the voice says it."""
 
+import math
+
 from ...curriculum import LETTERS, WORDS
 from ...kit.beats import speech_frames
 from ...kit.cards import as_button, card, centred_pinyin, picture_card
@@ -40,7 +42,7 @@ _WAYSIDE = {
         ("tulip", 254, 120, 54)),
     2: (("sun", 10, -156, 90), ("deciduous-tree", 226, 112, 150), ("tulip", 20, 180, 54), ("sunflower", 84, 164, 64)),
     3: (("cloud", -244, -164, 100), ("tulip", -250, 164, 64), ("deciduous-tree", 230, 134, 130)),
-    4: (("cloud", -20, -156, 110), ("deciduous-tree", -226, 112, 150), ("tulip", -90, 170, 60), ("tulip", -30, 184, 48)),
+    4: (("cloud", -20, -156, 110), ("deciduous-tree", -226, 112, 150), ("tulip", -90, 170, 60)),
 }
 
 
@@ -70,9 +72,10 @@ class _Scene:
         body = group(picture("automobile", size).mirrored().at(0, -0.42 * size))
         return body.at(self.course.point(share)).but(rotation=self.course.heading(share))
 
-    def route(self, steps):
-        """Places on the stage for `Beats.follow`."""
-        cars = (self.car(step / steps).moved(*_SCENE.centre) for step in range(1, steps + 1))
+    def route(self, steps=8):
+        """Places on the stage for `Beats.follow`, closer together where the car starts and stops."""
+        shares = ((1 - math.cos(math.pi * step / steps)) / 2 for step in range(1, steps + 1))
+        cars = (self.car(share).moved(*_SCENE.centre) for share in shares)
         return [(car.x, car.y, car.props["rotation"]) for car in cars]
 
 
@@ -81,11 +84,11 @@ def _drive(film, scene, car, toned, letter):
     with film.together():
         film.say(toned)
         film.pop(letter, frames, by=1.14)
-        film.follow(car, scene.route(8 if toned.tone == 3 else 1), frames)
+        film.follow(car, scene.route(), frames)
 
 
-def _road(film, scene, toned_vowels, word):
-    """Drives the road once for each of the vowels, which all have its tone."""
+def _road(film, scene, toned_vowels, word, before):
+    """Drives the road once for each of the vowels, which all have its tone. Takes over from the actors `before`."""
     tone = toned_vowels[0].tone
     start = scene.car(0).moved(*_SCENE.centre)
 
@@ -95,6 +98,7 @@ def _road(film, scene, toned_vowels, word):
             return film.enter(start, "pop", 5), film.enter(writing.model(), "fade", 5)
 
     with film.together():
+        film.leave(before, frames=6)
         land = film.enter(scene.piece.at(_SCENE.centre), "fade", 6)
         rhyme = film.enter(under_letter(_RHYME[tone], _LETTER), "fade", 6)
         car, letter = line_up(toned_vowels[0])
@@ -113,7 +117,7 @@ def _road(film, scene, toned_vowels, word):
             face = picture_card(word, 200, 210, hanzi=False, pinyin=True).at(_SCENE.centre).moved(*_CARD_SPOTS[tone])
             shown.append(film.enter(face, "pop", 7))
             film.tell(word)
-    film.wait(2)
+    film.wait(6)
     return shown
 
 
@@ -122,8 +126,9 @@ def _summary_card(tone, vowels, box):
     shares = (2, 3) if len(toned) == 1 else (5, 4)
     left, right = Box(-box.width / 2, -box.height / 2, box.width / 2, box.height / 2).inset(12).columns(*shares, gap=8)
     scene = _Scene(tone, right.width, right.height)
+    height = box.height if len(toned) == 1 else 140
     labels = [
-        centred_pinyin(each, place.width, place.height + 30).moved(place.x, 0)
+        centred_pinyin(each, left.width, height).moved(place.x, 0)
         for each, place in zip(toned, left.columns(len(toned)))
     ]
     face = card(box.width, box.height, labels, group(scene.bare, scene.car(0.75)).at(right.centre))
@@ -134,20 +139,16 @@ def play(film, lesson):
     vowels = lesson.letters
     drives = vowels if len(vowels) > 1 or lesson.number in _HURRIED_LESSONS else vowels * 2
     flat = _Scene(1, _SCENE.width, _SCENE.height)
-    with film.together():
-        film.tell(TASK)
-        lines = film.enter(grid_across(_LETTER), "fade")
-        bare = film.enter(on_grid(vowels[0], _LETTER.x).model())
-        land = film.enter(flat.piece.at(_SCENE.centre), "fade")
-        car = film.enter(flat.car(0).moved(*_SCENE.centre), "pop", 14)
-        for _ in range(3):
+    land, car = film.put(flat.piece.at(_SCENE.centre)), film.put(flat.car(0).moved(*_SCENE.centre))
+    with film.greeting(TASK, _LETTER.x, scale=1.8):
+        for _ in range(4):
             film.pop(car)
-    shown = [bare, land, car]
+    lines = film.enter(grid_across(_LETTER), "fade", 3)
+    shown = [land, car]
     for tone in TONES:
         hanzi = TONE_WORDS[vowels[0]][tone - 1] if len(vowels) == 1 else None
-        film.leave(shown, frames=4)
         toned = [LETTERS[vowel].name.with_tone(tone) for vowel in drives]
-        shown = _road(film, _Scene(tone, _SCENE.width, _SCENE.height), toned, hanzi and WORDS[hanzi])
+        shown = _road(film, _Scene(tone, _SCENE.width, _SCENE.height), toned, hanzi and WORDS[hanzi], shown)
     film.leave(shown, lines, frames=4)
     with film.together():
         cards = [

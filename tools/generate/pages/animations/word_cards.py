@@ -1,7 +1,7 @@
 """Large cards of words, with a marker under the part of the pinyin that is being taught."""
 
 from ...curriculum import TONE_NAMES
-from ...kit.cards import as_button, card
+from ...kit.cards import as_button, card, is_tall
 from ...kit.palette import PICTURE_EDGE, SOFT_INK, YELLOW, lighten
 from ...kit.phrases import caption, pinyin_text, spelling
 from ...kit.pieces import group, picture, shape
@@ -9,7 +9,7 @@ from ...kit.shapes import centred_rect, rect
 from ...kit.text import fitted_size, text, text_width
 
 MARKER = lighten(YELLOW, 0.55)
-_WINDOW = "#e2f1fc"
+_WINDOW = "#d6ebfb"  # pictures have no outlines, and a white one would be lost on white
 _MARGIN = 12
 
 
@@ -25,10 +25,12 @@ def _marked_span(word, letter, whole_syllable):
 
 
 def _marked_pinyin(word, span, size, room):
-    size = fitted_size(spelling(word).runs, size, room, bold=True)
+    tall = is_tall(word)
+    size = fitted_size(spelling(word).runs, 0.84 * size if tall else size, room, bold=True)
+    rise = 1.08 if tall else 0.9
     label = pinyin_text(word, size)
     left, right = (text_width(word.text[:end], size, bold=True) - label.width / 2 for end in span)
-    marker = rect(left - 0.04 * size, -0.9 * size, right - left + 0.08 * size, 1.2 * size, MARKER, 0.16 * size)
+    marker = rect(left - 0.04 * size, -rise * size, right - left + 0.08 * size, (rise + 0.28) * size, MARKER, 10)
     return group(shape(marker), label)
 
 
@@ -65,7 +67,7 @@ def blend_card(word, part, width, height):
         runs = [*spelling(part.initial).runs, ("-", SOFT_INK), *spelling(part.toned_final).runs]
         lines = [
             text(runs, round(0.5 * size), bold=True).at(x, y - 0.42 * size),
-            pinyin_text(part, size, fit=room).at(x, y + 0.58 * size),
+            pinyin_text(part, round(0.84 * size) if is_tall(part) else size, fit=room).at(x, y + 0.64 * size),
         ]
     return as_button(card(width, height, image, lines, edge=PICTURE_EDGE).saying(part))
 
