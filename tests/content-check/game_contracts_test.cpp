@@ -1,4 +1,4 @@
-// The contracts of the game frame and the matching boards, on real pages that a test has spoilt.
+// The contracts of the game frame and the games, on real pages that a test has spoilt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +56,20 @@ TEST(GameContracts, CatchUnfairAndUnsoundPages) {
              moveBy(p, "nc2", "nc1", {150, 120});
          },
          "its line to nc1 crosses nc2"},
+        {"Menu/lession15/jy1", [](Page& p) { swapNames(p, "a1", "a3"); }, "a1: is right on b1, which it does not fit"},
+        {"Menu/lession24/jy1", [](Page& p) { swapNames(p, "b1", "b3"); }, "a1: is wrong on b1, which it fits"},
+        {"Menu/lession9/jy1", [](Page& p) { swapNames(p, "b2", "b3"); }, "a2: is wrong on b3, which it fits"},
+        {"Menu/lession5/jy2", [](Page& p) { swapNames(p, "b1", "b2"); }, "b1: must be made from m1"},
+        {"Menu/lession26/jy2", [](Page& p) { dynamic_cast<rt::TextField&>(p.get("b1/txt").object()).setText("9"); },
+         "b1: has too few right pieces"},
+        {"Menu/lession31/jy1", [](Page& p) { p.live().root().raiseToTop(p.get("title").object()); },
+         "title: lies above a piece"},
+        {"Menu/lession31/jy1", [](Page& p) { p.get("b1").object().setScale(1.5, 1); },
+         "b1: a piece can touch it and b2"},
+        {"Menu/lession31/jy1", [](Page& p) { p.get("b1").object().setY(390); }, "b1: nothing shows where to drop"},
+        {"Menu/lession31/jy1", [](Page& p) { p.get("a1").object().setX(p.get("b1").origin().x); },
+         "a1: starts below its answer"},
+        {"Menu/lession12/jy1", [](Page& p) { p.get("a9").object().setY(p.get("a1").origin().y); }, "of another pile"},
         {"Menu/lession12/jy4", [](Page& p) { p.get("g5").object().setVisible(true); }, "g5: shows, but the lesson has"},
         {"Menu/lession12/jy4", [](Page& p) { p.get("g3").object().setVisible(false); }, "g3: is hidden, although"},
         {"Menu/lession13/jy1", [](Page& p) { dynamic_cast<rt::Clip&>(p.get("duimc").object()).gotoAndStop(5); },
