@@ -1,5 +1,6 @@
 #include "activities/families.h"
 
+#include "activities/colouring/colouring_game.h"
 #include "activities/drag/key_text_drag_game.h"
 #include "activities/drag/position_drag_game.h"
 #include "activities/drag/symbol_drag_game.h"
@@ -20,6 +21,7 @@ void addActivityFamilies(rt::FamilyTable& families) {
     families.add<KeyTextDragGame>("drag_by_key", drag::kKeyTextRows);
     families.add<PositionDragGame>("drag_by_position", drag::kPositionRows);
     families.add<SymbolDragGame>("drag_by_symbol", drag::kSymbolRows);
+    families.add<ColouringGame>("colouring", colouring::kRows);
 }
 
 }  // namespace course
