@@ -13,19 +13,20 @@ from ...kit.scenery import scenery
 from ...kit.shapes import centred_rect, circle, ellipse, line, path, rect
 from ...kit.text import text
 from .parts import (
-    BLEND, WOOD, Utterance, blend, card_glow, chain_speaker, lone_speaker, plain_page, round_glow, speaker, swell,
+    BLEND, WOOD, Utterance, blend, card_glow, chain_speaker, lone_speaker, plain_page, round_glow, soft_glow,
+    speaker, swell,
 )
 
 _LEAF = shape(
-    path("M-132 10C-110 -100 70 -104 128 -6C80 96 -100 104 -132 10Z", "#58b65c"),
-    path("M-120 9C-100 -86 64 -90 116 -5C72 83 -90 90 -120 9Z", "#f4fcec"),
-).sized(260, 156)
+    path("M-140 6C-120 -116 84 -118 136 -2C84 104 -116 116 -140 6Z", "#58b65c"),
+    path("M-129 6C-110 -103 78 -105 125 -2C77 92 -106 103 -129 6Z", "#f4fcec"),
+).sized(276, 168)
 
 
 def _segment(whole, colour):
     feet = [ellipse(x, 72, 13, 9, darken(colour, 0.3)) for x in (-24, 24)]
-    body = shape(feet, circle(0, 0, 69, colour), circle(0, 0, 62, WHITE))
-    return group(body, pinyin_text(whole, 72).at(0, 21)).sized(138, 138)
+    body = shape(feet, circle(0, 0, 71, colour), circle(0, 0, 61, WHITE))
+    return group(body, pinyin_text(whole, 68).at(0, 20)).sized(138, 138)
 
 
 def _head(colour):
@@ -42,32 +43,34 @@ def _head(colour):
 
 def _caterpillar(first, y, colour):
     """Its four segments are the tones of the syllable that the leaf spells out."""
-    leaf, tones = _LEAF.at(262, y), first.four_tones
+    leaf, tones = _LEAF.at(252, y), first.four_tones
     segments = [_segment(whole, lighten(colour, 0.25 * (n % 2))).at(548 + 138 * n, y) for n, whole in enumerate(tones)]
     spelt = text([(first.initial, INITIAL), ("-", SOFT_INK), (first.final, FINAL)], 96, bold=True)
     dash = text("-", 96, SOFT_INK, bold=True)
 
-    def on_leaf(whole, said):
-        initial, final = pinyin_text(whole.initial, 96), pinyin_text(whole.toned_final, 96)
+    def on_leaf(vowel, said):
+        initial, final = pinyin_text(first.initial, 96), pinyin_text(vowel, 96)
         left, baseline = leaf.x - spelt.width / 2, y + 30
         return [
             leaf,
             dash.at(left + initial.width + dash.width / 2, baseline),
-            swell(initial.at(left + initial.width / 2, baseline), said.spans[0], by=1.25),
-            swell(final.at(left + spelt.width - final.width / 2, baseline), said.spans[1], by=1.25),
+            swell(initial.at(left + initial.width / 2, baseline), said.spans[0], by=1.2),
+            swell(final.at(left + spelt.width - final.width / 2, baseline), said.spans[1], by=1.2),
         ]
 
-    def blending(face, whole, segment):
+    def blending(segment, whole):
         said = blend(whole)
-        motion = [on_leaf(whole, said), swell(segment, said.spans[2], round_glow, 1.2)]
-        return speaker(face, said, motion, glow=round_glow)
+        motion = [on_leaf(whole.toned_final, said), swell(segment, said.spans[2], round_glow, 1.2)]
+        return speaker(segment, said, motion, glow=round_glow)
 
-    head, all_four = _head(colour).at(1084, y - 14), Utterance(*tones)
+    spelling_out = Utterance(*map(spelling, (first.initial, first.final)))
+    leaf_face = group(_LEAF, spelt.at(0, 30)).sized(*_LEAF.size).at(leaf.x, y)
+    head, all_four = _head(colour).at(1086, y - 14), Utterance(*tones)
     hops = [swell(segment, span, round_glow, 1.2) for segment, span in zip(segments, all_four.spans)]
     return [
-        [blending(segment, whole, segment) for segment, whole in zip(segments, tones)],
-        blending(group(_LEAF, spelt.at(0, 30)).sized(*_LEAF.size).at(leaf.x, y), first, segments[0]),
-        speaker(head, all_four, head, hops, glow=round_glow),
+        speaker(leaf_face, spelling_out, on_leaf(first.final, spelling_out), glow=soft_glow),
+        map(blending, segments, tones),
+        speaker(head, all_four, hops, head, glow=round_glow),
     ]
 
 
@@ -100,7 +103,7 @@ def blackboard():
         whole = word.syllables[0]
         initial = letter_card(whole.initial, 150, 190).at(282, y)
         final = letter_card(whole.toned_final, 150, 190).at(510, y)
-        shown = [pinyin_text(whole, 132).at(-92, 24), text(word.hanzi, 48).at(-92, 78), picture(word, 160).at(90, 0)]
+        shown = [pinyin_text(whole, 118).at(-92, 20), text(word.hanzi, 44).at(-92, 72), picture(word, 160).at(90, 0)]
         result = card(376, 190, shown, edge=AMBER).at(888, y)
         signs.append(shape(line("M-16 0H16M0 -16V16", WHITE, 9)).at(396, y))
         arrows.append(shape(line("M-28 0H26M8 -18L28 0L8 18", WHITE, 9)).at(640, y))
@@ -109,7 +112,7 @@ def blackboard():
 
 
 def _block(width, height, colour, label):
-    wood = shape(centred_rect(width, height, colour, 12), centred_rect(width - 14, height - 14, WHITE, 7))
+    wood = shape(centred_rect(width, height, colour, 12), centred_rect(width - 18, height - 18, WHITE, 6))
     return group(wood, label).sized(width, height).saying(label)
 
 
@@ -136,13 +139,13 @@ def block_towers():
             _block(108, 140, lighten(tint, 0.3), ruled_pinyin(part, 78, 118)).at(x + side * 57, 538)
             for part, tint, side in ((whole.initial, BLUE, -1), (whole.toned_final, FINAL, 1))
         )
-        beam = _block(222, 160, colour, centred_pinyin(whole, 222, 160).moved(0, -10)).at(x, 385)
+        beam = _block(222, 160, colour, centred_pinyin(whole, 222, 160).moved(0, -2)).at(x, 385)
         roof = _roof(word, colour).at(x, 217)
         said = blend(whole, word)
         steps = [swell(piece, span, card_glow) for piece, span in zip((initial, final, beam), said.spans)]
         speakers += [
             *map(lone_speaker, (initial, final)),
-            lone_speaker(roof, glow=None),
+            lone_speaker(roof, soft_glow),
             speaker(beam, said, steps, swell(roof, said.spans[3])),
         ]
         badge = shape(circle(0, 0, 20, WHITE), circle(0, 0, 17, colour), line("M0 9V-8M-8 -1L0 -9L8 -1", WHITE, 4.5))
@@ -150,42 +153,53 @@ def block_towers():
     return plain_page(22, 1, BLEND, (), speakers, arrows, backdrop=scenery(LESSONS[22].unit, bare=True))
 
 
-def _hull(width, colour):
-    half = width / 2
+def _hull(colour, bow=0):
+    """A bow rises that much higher than the stern."""
     return shape(
-        path(f"M{-half} 34H{half}Q{half - 8} 62 {half - 30} 62H{30 - half}Q{8 - half} 62 {-half} 34Z", colour),
-        line(f"M{-half + 2} 35H{half - 2}", darken(colour, 0.2), 5),
+        ellipse(0, 56, 108, 6, "#d9f1fd"),
+        path(f"M{-96 - bow} {34 - bow}Q-80 34 -56 34H96Q90 56 68 56H-66Q-90 56 {-96 - bow} {34 - bow}Z", colour),
+        line("M-70 45H76", lighten(colour, 0.55), 3),
     )
 
 
 def _tug(initial, colour):
-    funnel = shape(rect(58, -22, 24, 58, YELLOW, 4), rect(58, -12, 24, 10, colour), circle(80, -40, 9, WHITE))
-    cabin = letter_card(initial, 104, 104).at(-4, -14)
-    return group(funnel, cabin, _hull(200, colour)).sized(200, 128).saying(cabin)
+    funnel = shape(
+        rect(60, -20, 24, 56, YELLOW, 4),
+        rect(60, -11, 24, 10, colour),
+        [circle(x, y, r, WHITE) for x, y, r in ((76, -32, 7), (90, -44, 10))],
+    )
+    label = ruled_pinyin(initial, 78, 104)
+    cabin = card(104, 112, label.at(0, -5), edge=lighten(colour, 0.3)).at(-2, -8)
+    return group(funnel, cabin, _hull(colour, bow=20)).sized(210, 122).saying(label)
 
 
 def _barge(whole, colour):
-    cargo = card(150, 100, pinyin_text(whole, 80).at(0, 19), edge=lighten(colour, 0.3)).at(0, -12)
-    return group(cargo, _hull(190, colour)).sized(190, 124)
+    cargo = card(146, 96, pinyin_text(whole, 74).at(0, 16), edge=lighten(colour, 0.3)).at(0, -8)
+    return group(cargo, _hull(colour)).sized(192, 116)
 
 
 def _cloud(final):
-    puffs = shape(rect(-92, -8, 184, 58, WHITE, 29), circle(0, -2, 52, WHITE), circle(-50, -2, 32, WHITE),
-                  circle(52, 2, 28, WHITE))
-    return group(puffs, ruled_pinyin(final, 62, 92).at(0, 2)).sized(184, 104).saying(spelling(final))
+    billows = ((0, -2, 52), (-50, -2, 32), (52, 2, 28))
+    puffs = shape(rect(-92, -8, 184, 58, WHITE, 29), [circle(*billow, WHITE) for billow in billows])
+    return group(puffs, ruled_pinyin(final, 62, 98).at(0, -3)).sized(184, 104).saying(spelling(final))
 
 
 def tugboats():
-    columns = (520, 750, 980)
-    clouds = [_cloud(f"{final}1").at(x, 172) for final, x in zip("aeu", columns)]
-    speakers, ropes = [lone_speaker(cloud, glow=None) for cloud in clouds], []
-    barges = []
-    for initial, y, colour in zip(LESSONS[26].letters, (298, 426, 554), (ORANGE, PURPLE, GREEN)):
-        tug = _tug(initial, colour).at(280, y)
-        speakers.append(lone_speaker(tug, glow=None))
-        ropes.append(shape(line(f"M{x - 136} 42q22 14 44 0", darken(WOOD, 0.2), 4) for x in columns).at(0, y))
-        for final, cloud in zip("aeu", clouds):
+    """A table of blends: each tug tows the syllables of its initial, each beneath the cloud of its final."""
+    finals, columns = "aeu", (530, 770, 1010)
+    clouds = [_cloud(f"{final}1").at(x, 174) for final, x in zip(finals, columns)]
+    tugs, barges, ropes = [], [], []
+    for initial, y, colour in zip(LESSONS[26].letters, (302, 430, 558), (ORANGE, PURPLE, GREEN)):
+        tugs.append(_tug(initial, colour).at(290, y))
+        ropes.append(shape(line(f"M{x - 148} 40q28 14 56 0", darken(WOOD, 0.2), 4) for x in columns).at(0, y))
+        for final, cloud in zip(finals, clouds):
             whole = syllable(f"{initial}{final}1")
             barge = _barge(whole, colour).at(cloud.x, y)
-            barges.append(chain_speaker(barge, blend(whole), tug, cloud, barge, glow=round_glow))
-    return plain_page(26, 1, BLEND, ropes, [speakers, barges], backdrop=art("scenery/wide-river"))
+            barges.append(chain_speaker(barge, blend(whole), tugs[-1], cloud, barge, glow=_halo))
+    headings = [lone_speaker(heading, _halo) for heading in clouds + tugs]
+    return plain_page(26, 1, BLEND, ropes, [headings, barges], backdrop=art("scenery/wide-river"))
+
+
+def _halo(piece):
+    """Flat enough to leave the rows above and below alone."""
+    return group(soft_glow(piece.at(0, 0)).but(scaleY=0.58)).at(piece.x, piece.y)

@@ -5,12 +5,12 @@ from ...kit.cards import ARROW, PLUS, panel
 from ...kit.letters import Writing, grid
 from ...kit.palette import FINAL, ORANGE, PINK, TEAL, WHITE, darken, lighten
 from ...kit.phrases import phrase
-from ...kit.pieces import group, picture, shape
+from ...kit.pieces import group, shape
 from ...kit.pinyin import NEUTRAL, syllable
 from ...kit.scenery import scenery
 from ...kit.shapes import circle, ellipse, line, path
 from ...kit.timeline import tween
-from .parts import LISTEN, WOOD, Utterance, blend, card_glow, plain_page, speaker, swell
+from .parts import LISTEN, WOOD, Utterance, blend, facing, on_disc, plain_page, round_glow, speaker, swell
 
 _BANNER = panel(760, 236, ORANGE).at(640, 246)
 _BASELINE, _SPACE = 280, 68
@@ -52,8 +52,7 @@ def _rule():
         phrase("小{}见到{}", "xiao3 jian4 dao4", "ü", "j"), phrase("去掉两点还读{}", "qu4 diao4 liang3 dian3 hai2 du2", "ü")
     )
     parts = [_written("j", _INITIAL_X).model(), _written("ü", _FINAL_X).model()]
-    rest = group(_PAPER, parts, _written(bare.text, _SYLLABLE_X).model()).at(-_BANNER.x, -_BANNER.y)
-    face = group(rest).sized(*_BANNER.size).at(_BANNER.x, _BANNER.y)
+    face = facing((_BANNER.x, _BANNER.y), _BANNER.size, _PAPER, parts, _written(bare.text, _SYLLABLE_X).model())
     return speaker(face, said, _PAPER, parts, _meeting(bare, said.syllable_spans[2][0], said.spans[1][0] + 6))
 
 
@@ -66,7 +65,7 @@ def _beach_mat(word, x, colour):
         line("M-8 -108V86", darken(WOOD, 0.1), 7),
         path("M-4 -104H146Q134 -30 146 44H-4Z", WHITE, stroke=lighten(colour, 0.1), width=4, join="round"),
     )
-    thing = picture(word, 124).at(-78, 34)
+    thing = on_disc(word, 128).at(-80, 28)
     flag = [grid(8, -8, 120, 43), Writing(whole.text, 70, -8, 43).model()]
     face = group(mat, flag, thing).sized(292, 222).at(x, 498)
     said = blend(whole, word)
@@ -77,7 +76,7 @@ def _beach_mat(word, x, colour):
         _meeting(whole, said.spans[1][1] - 4, said.spans[2][0] + 2),
         swell(face, said.spans[3], by=1.08),
     ]
-    return speaker(face, said, motion, glow=lambda _: card_glow(thing.moved(x, face.y)))
+    return speaker(face, said, motion, glow=lambda _: round_glow(thing.moved(x, face.y)))
 
 
 def dots_come_off():

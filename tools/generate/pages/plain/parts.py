@@ -10,11 +10,11 @@ from ...curriculum import LETTERS
 from ...kit.feedback import RIGHT
 from ...kit.figures import guide
 from ...kit.game import game_page
-from ...kit.palette import YELLOW, translucent
+from ...kit.palette import WHITE, YELLOW, translucent
 from ...kit.phrases import phrase
-from ...kit.pieces import FRAME_RATE, button, flatten, shape, untouchable
+from ...kit.pieces import FRAME_RATE, button, flatten, group, picture, shape, untouchable
 from ...kit.pinyin import syllables
-from ...kit.shapes import centred_rect, ellipse
+from ...kit.shapes import centred_rect, circle, ellipse, radial
 from ...kit.timeline import clip, tween
 from ...rows import read_rows
 
@@ -24,6 +24,7 @@ WOOD = "#c8935a"
 
 _ROWS = {(row.lesson, row.game): row for row in read_rows("games/plain")}
 _GLOW = translucent(YELLOW, 0.9)
+_LIGHT = "#fff7b0d0"
 _SETTLING = 6
 
 
@@ -55,6 +56,24 @@ def card_glow(piece):
 
 def round_glow(piece):
     return shape(ellipse(0, 0, piece.width / 2 + 7, piece.height / 2 + 7, _GLOW)).at(piece.x, piece.y)
+
+
+def soft_glow(piece):
+    """For a thing that is neither a card nor a disc."""
+    radius = 0.68 * max(piece.width, piece.height)
+    light = radial(0, 0, radius, _LIGHT, _LIGHT, _LIGHT, translucent(_LIGHT, 0))
+    return shape(circle(0, 0, radius, light)).at(piece.x, piece.y)
+
+
+def on_disc(what, size):
+    """A picture that stays clear against water or sky, however pale it is."""
+    disc = shape(circle(0, 0, size / 2, "#ffedc2", stroke=WHITE, width=5))
+    return group(disc, picture(what, round(size * 0.76))).sized(size, size)
+
+
+def facing(spot, size, *pieces):
+    """Placed pieces as one face of that size about a spot."""
+    return group(piece.moved(-spot[0], -spot[1]) for piece in flatten(pieces)).sized(*size).at(spot)
 
 
 def swell(piece, span, glow=None, by=1.12):

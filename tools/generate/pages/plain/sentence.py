@@ -1,21 +1,20 @@
 """The course's last page: the first whole sentence, and the restaurant that it tells of."""
 
-from ...curriculum import LESSONS, WORDS
+from ...curriculum import WORDS
 from ...kit.buttons import SPEAKER_ICON, disc
 from ...kit.cards import card
 from ...kit.feedback import STAR
 from ...kit.palette import CREAM, RED, SHADOW, TEAL, WHITE, darken, lighten
 from ...kit.phrases import phrase, pinyin_text
-from ...kit.pieces import group, picture, shape
+from ...kit.pieces import art, group, picture, shape
 from ...kit.pinyin import NEUTRAL
-from ...kit.scenery import scenery
 from ...kit.shapes import ellipse, line, path, rect
 from ...kit.text import text
 from ...kit.timeline import tween
-from .parts import WOOD, Utterance, blend, card_glow, chain_speaker, plain_page, speaker, swell
+from .parts import WOOD, Utterance, blend, card_glow, chain_speaker, plain_page, soft_glow, speaker, swell
 
 _SENTENCE = phrase("他叔叔是厨师", "ta1 shu1 shu5 shi4 chu2 shi1")
-_CARD_XS = (224, 394, 545, 715, 885, 1036)  # the syllables of a word stand closer together
+_CARD_XS = (232, 404, 556, 728, 900, 1052)  # the syllables of a word stand closer together
 _COUNTER = 372
 
 
@@ -58,8 +57,8 @@ def _nephew():
 
 
 def _syllable_card(character, x):
-    label = pinyin_text(character.syllable, 70).at(0, -8)
-    return card(146, 168, label, text(character.hanzi, 58).at(0, 62)).at(x, 526)
+    label = pinyin_text(character.syllable, 66).at(0, -8)
+    return card(146, 168, label, text(character.hanzi, 58).at(0, 62)).at(x, 530)
 
 
 def _card_speaker(cards, index):
@@ -71,7 +70,7 @@ def _card_speaker(cards, index):
     if whole.is_whole:
         return chain_speaker(face, Utterance(whole), face)
     said, hanzi = blend(whole), _SENTENCE.parts[index].hanzi
-    parts = [pinyin_text(part, 70) for part in (whole.initial, whole.toned_final)]
+    parts = [pinyin_text(part, 66) for part in (whole.initial, whole.toned_final)]
     left = face.x - sum(part.width for part in parts) / 2
     spots = (left + parts[0].width / 2, left + parts[0].width + parts[1].width / 2)
     letters = [swell(part.at(x, face.y - 8), span, by=1.3) for part, x, span in zip(parts, spots, said.spans)]
@@ -96,12 +95,12 @@ def _stars(first):
 def first_sentence():
     cards = [_syllable_card(character, x) for character, x in zip(_SENTENCE.parts, _CARD_XS, strict=True)]
     nephew, uncle = _nephew(), picture(WORDS["厨师"], 196).at(686, _COUNTER - 4 - 94)
-    loudspeaker = group(disc(TEAL, SPEAKER_ICON, 54)).sized(108, 108).at(1052, 340)
+    loudspeaker = group(disc(TEAL, SPEAKER_ICON, 54)).sized(108, 108).at(1046, 350)
 
     def reading(face, first, last, *more):
         said = Utterance("_".join(part.syllable.stem for part in _SENTENCE.parts[first:last]))
         lights = map(_lit, cards[first:last], said.syllable_spans)
-        return speaker(face, said, swell(face, said.spans[0], by=1.06), lights, more, glow=None)
+        return speaker(face, said, swell(face, said.spans[0], by=1.06), lights, more, glow=soft_glow)
 
     speakers = [
         [_card_speaker(cards, index) for index in range(len(cards))],
@@ -110,4 +109,4 @@ def first_sentence():
         reading(loudspeaker, 0, 6, _stars(Utterance(_SENTENCE).frames - 14)),
     ]
     task = phrase("点一点，读句子", "dian3 yi5 dian3 du2 ju4 zi5")
-    return plain_page(39, 4, task, _restaurant(), speakers, backdrop=scenery(LESSONS[39].unit))
+    return plain_page(39, 4, task, _restaurant(), speakers, backdrop=art("scenery/town-square"))
