@@ -32,12 +32,8 @@ void ColouringGame::aFun(rt::Event& e) {
 
 void ColouringGame::isOK(const rt::Clip& area) {
     switch (row_.rule) {
-        case Rule::ByGroup:
-            feedback_.answer(area.currentFrame() == row_.groupOf(aNum) + 1);
-            break;
-        case Rule::ByArea:
-            feedback_.answer(row_.right.has(aNum));
-            break;
+        case Rule::ByGroup: feedback_.answer(area.currentFrame() == row_.groupOf(aNum) + 1); break;
+        case Rule::ByArea: feedback_.answer(row_.right.has(aNum)); break;
         case Rule::ByNumber:
             shuNum = keyNumber(area);
             feedback_.answer(shuNum == colorNum);
