@@ -56,10 +56,6 @@ class Writing:
         """All but the tone marks."""
         return self._only(lambda step: step.kind != "mark")
 
-    def stroke(self, number):
-        """Only that stroke, counted from 1."""
-        return self._only(lambda step: step is self._steps[number - 1])
-
     def model(self, colour=None):
         """In full ink: initials blue and finals red, unless a colour is given."""
         return self._piece(self._inked(colour))

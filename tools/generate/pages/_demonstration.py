@@ -24,7 +24,7 @@ def demonstration(writings, guides, space, rest):
 
     `guides` has a list of pieces for each Writing, one to appear with each stroke. The pencil waits at `rest`.
     """
-    pen = pencil(AMBER, 1.15 * space, lean=34)
+    pen = pencil(AMBER, 1.15 * space, lean=24)
     inks, pens, frame, spot = [], [], 1, rest
     for writing, its_guides in zip(writings, guides):
         pens.append(_travel(pen, frame, spot, writing.strokes[0].point(0)))

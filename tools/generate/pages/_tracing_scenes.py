@@ -1,14 +1,15 @@
 """Pictures in which a letter is traced."""
 
 from ..kit.letters import Writing, grid
-from ..kit.palette import AMBER, BLUE, GREEN, INK, ORANGE, PURPLE, RED, SLATE, TEAL, WHITE, darken, lighten
-from ..kit.pieces import group, picture, shape
-from ..kit.shapes import arc, circle, ellipse, line, path, polar, polygon, rect
+from ..kit.palette import BLUE, GREEN, INK, ORANGE, RED, SLATE, WHITE, darken, lighten, translucent
+from ..kit.pieces import picture, shape
+from ..kit.shapes import arc, circle, ellipse, line, path, polygon, rect
 from ..kit.strokes import Stroke
-from ._paper import SHEET, paper
+from ._paper import INK_RED, SHEET, paper
 
 _SKY = "#eef8ff"
 _BARK, _LEAVES, _GRASS = "#a1703f", "#7cc46a", "#c5e8a8"
+_Q_SPACE = 172
 
 
 def _ground(colour, height):
@@ -24,64 +25,70 @@ def _cloud(x, y, scale=1):
     return puffs.scaled(scale).at(x, y)
 
 
-def _flight(start, end, rise):
+def _flight(course):
     """The dotted way from one place to the next."""
+    way = Stroke.parse(course)
+    return shape(circle(x, y, 4, lighten(BLUE, 0.3)) for x, y in way.points(round(way.length / 17))[2:-2])
+
+
+def _hop(start, end):
     (x0, y0), (x1, y1) = start, end
-    course = Stroke.parse(f"M{x0} {y0} C{x0 + 46} {y0} {x1 - 56} {y1 - rise} {x1} {y1}")
-    dots = course.points(round(course.length / 16))[2:-2]
-    return shape(circle(x, y, 3, lighten(SLATE, 0.3)) for x, y in dots)
+    return _flight(f"M{x0} {y0} C{x0 + 80} {y0 + 50} {x1 - 100} {y1 - 130} {x1} {y1}")
 
 
 def crows_way():
     """Three u's between the crow and her nest."""
-    dips = [Writing("u", x, 440, 170) for x in (400, 610, 820)]
+    dips = [Writing("u", x, 450, 164) for x in (350, 575, 800)]
+    starts, ends = [dip.strokes[0].point(0) for dip in dips], [dip.strokes[-1].point(1) for dip in dips]
     tree = shape(
-        line("M1078 575V290M1078 440L1040 420H950", _BARK, 20),
-        [circle(x, y, r, _LEAVES) for x, y, r in ((1060, 205, 62), (1005, 240, 46), (1082, 262, 44))],
+        line("M1030 572V380M1030 480L1066 440", _BARK, 26),
+        [circle(x, y, r, _LEAVES) for x, y, r in ((1030, 290, 72), (978, 352, 50), (1076, 356, 48), (1028, 376, 56))],
     )
-    leaving = [(262, 250), *(dip.strokes[-1].point(1) for dip in dips)]
-    landing = [*(dip.strokes[0].point(0) for dip in dips), (975, 362)]
     return [
         paper(SHEET, _SKY),
         _ground(_GRASS, 76),
-        _cloud(520, 180),
-        _cloud(790, 196, 0.8),
-        tree,
-        picture("nest-with-eggs", 116).at(995, 378),
-        [_flight(start, end, 70) for start, end in zip(leaving, landing)],
-        picture("black-bird", 124).mirrored().at(236, 226),
+        _cloud(520, 184),
+        _cloud(840, 196, 0.8),
+        [picture(name, 48).at(x, 562) for name, x in (("tulip", 300), ("blossom", 560), ("tulip", 820))],
+        tree.moved(-12, 0),
+        picture("nest-with-eggs", 124).at(1014, 334),
+        picture("black-bird", 124).mirrored().at(240, 204),
+        [_hop(end, start) for end, start in zip(ends, starts[1:])],
+        _flight(f"M{ends[-1][0]} {ends[-1][1]} C910 486 920 420 968 384"),
         [dip.faint() for dip in dips],
-        dips[0].stroke(1).guides(),
-        dips[0].stroke(2).guides(first=2),
+        dips[0].guides()[0],
     ]
 
 
-def _balloon(q, colour):
-    """Its rim is the letter's bowl."""
-    bowl = q.strokes[0]
-    (x, top), (_, bottom) = (pick(bowl.points(60), key=lambda point: point[1]) for pick in (min, max))
-    y, radius = (top + bottom) / 2, (bottom - top) / 2
-    knot = [polar(radius + 4, 48, x, y), polar(radius + 30, 42, x, y), polar(radius + 30, 56, x, y)]
-    return shape(
-        polygon(knot, colour),
-        circle(x, y, radius, lighten(colour, 0.45), stroke=colour, width=20),
-        line(arc(x, y, radius * 0.6, 195, 250), WHITE, 9),
-    )
+def _inked(stroke):
+    return shape(line(stroke.data, INK_RED, 7))
+
+
+def _balloon(q, colour, has_string):
+    """It leans so that its knot is on the letter's stem, and the bowl is inked on it already."""
+    skin = path("M0 -56C34 -56 53 -32 53 -4C53 30 26 58 0 70C-26 58 -53 30 -53 -4C-53 -32 -34 -56 0 -56Z", colour)
+    shine = line(arc(0, -2, 26, 240, 295), lighten(colour, 0.7), 6)
+    knot = polygon([(0, 66), (9, 81), (-9, 81)], darken(colour, 0.15), stroke=darken(colour, 0.15), width=4)
+    scale, (bowl, stem) = _Q_SPACE / 100, q.strokes
+    pose = {"x": q.x, "y": q.baseline - 50 * scale, "rotation": -31, "scale": scale}
+    track = shape(line(stem.data, translucent(WHITE, 0.75), 15), line(stem.dashes(9), SLATE, 3))
+    string = _inked(stem) if has_string else shape(circle(*stem.point(0), 9, GREEN))
+    body, tie = shape(skin, shine).but(**pose), shape(knot).but(**pose)
+    return [body, None if has_string else track, tie, _inked(bowl), string]
 
 
 def balloons():
     """The first has its string already."""
-    model, *others = (Writing("q", cell.x, 372, 176) for cell in SHEET.inset(30, 0).columns(4))
+    cells = SHEET.inset(16, 0).columns(4)
+    letters = [Writing("q", cell.x, baseline, _Q_SPACE) for cell, baseline in zip(cells, (356, 396, 346, 390))]
+    colours = ("#ffd966", "#8fd3f7", "#c9b2f2", "#9fe0a4")
     return [
         paper(SHEET, _SKY),
         _ground("#fbe9bd", 56),
-        _cloud(410, 480, 0.8),
-        _cloud(868, 470, 0.7),
-        _cloud(640, 160, 0.7),
-        _balloon(model, BLUE),
-        model.model(),
-        [[_balloon(q, colour), q.stroke(2).faint()] for q, colour in zip(others, (AMBER, PURPLE, TEAL))],
-        others[0].stroke(2).guides(first=2),
+        _cloud(250, 490, 0.8),
+        _cloud(716, 480, 0.7),
+        _cloud(520, 166, 0.7),
+        [_balloon(q, colour, has_string=q is letters[0]) for q, colour in zip(letters, colours)],
     ]
 
 
@@ -106,7 +113,7 @@ def _snake(s, colour):
 
 
 def snakes():
-    letters = [Writing("s", cell.x - 16, 510, 290) for cell in SHEET.inset(14, 0).columns(3)]
+    letters = [Writing("s", cell.x - 22, 512, 280) for cell in SHEET.inset(28, 0).columns(3)]
     return [
         paper(SHEET, "#f6fbea"),
         _ground(_GRASS, 56),
@@ -130,13 +137,13 @@ def bubbles():
     """A large p, with a few bubbles to trace and room for the child's own."""
     p = Writing("p", SHEET.x, 440, 150)
     wand = shape(line("M0 34V110", ORANGE, 9), circle(0, 0, 32, "#e3f3fe", stroke=ORANGE, width=9))
-    rings = ((330, 350, 44), (270, 215, 60), (420, 200, 36), (900, 220, 62), (1040, 330, 44), (930, 490, 54))
+    rings = ((290, 360, 44), (270, 215, 60), (420, 200, 36), (900, 220, 62), (1040, 330, 44), (930, 490, 54))
     return [
         paper(SHEET),
         grid(SHEET.x - 160, 440, 320, 150),
         p.faint(),
         p.guides(),
-        group(wand).but(rotation=24).at(256, 482),
-        picture("bubbles", 96).at(360, 480),
+        wand.but(rotation=32).at(290, 494),
+        picture("bubbles", 96).at(378, 452),
         [_bubble(radius).at(x, y) for x, y, radius in rings],
     ]

@@ -4,9 +4,9 @@ from functools import partial
 
 from ..curriculum import LETTERS
 from ..kit.buttons import speaker_button
-from ..kit.cards import ARROW, DOT, card
-from ..kit.layout import shuffled
-from ..kit.letters import grid
+from ..kit.cards import ARROW, DOT, as_button, card
+from ..kit.layout import Box, row, shuffled
+from ..kit.letters import Writing, grid
 from ..kit.palette import CREAM, FAINT, FINAL, GREEN, INITIAL, PICTURE_EDGE, SOFT_INK, darken
 from ..kit.phrases import pinyin_text
 from ..kit.pieces import picture, shape
@@ -14,9 +14,9 @@ from ..kit.pinyin import NEUTRAL, syllable
 from ..kit.shapes import circle, line, rect
 from ..kit.strokes import Stroke
 from ..kit.text import text
-from ._paper import SHEET, Exercise, board, faint_copies, lone_mark, model_card, paper
+from ._paper import SHEET, board, faint_copies, lone_mark, paper, pictured_card, ruled_paper, ruling
 
-_SPEAKER_ROOM = 84
+_SPEAKER_ROOM = 74
 
 
 def _spelt(whole, size):
@@ -49,8 +49,8 @@ def joining(numbered, seeker, goal, seed):
     The first line is there to trace, which shows what to do.
     """
     wholes = [syllable(each) for each in numbered.split()]
-    sheet = SHEET.inset(_SPEAKER_ROOM - 10, 0)
-    bands = sheet.inset(12).rows(len(wholes), gap=12)
+    sheet = SHEET.inset(_SPEAKER_ROOM, 0)
+    bands = sheet.inset(14, 16).rows(len(wholes), gap=12)
     height, starts, ends, content = min(bands[0].height - 4, 128), {}, {}, []
     for band, left, right in zip(bands, wholes, shuffled(wholes, seed, deranged=True)):
         starts[left], ends[right] = (band.left + 296, band.y), (band.right - 266, band.y)
@@ -67,33 +67,63 @@ def joining(numbered, seeker, goal, seed):
     return [paper(sheet, CREAM), _dashes(starts[wholes[0]], ends[wholes[0]]), content, board(sheet)]
 
 
-def _blend_face(whole, word, width):
-    shift = 0 if word is None else -62
-    sum_ = [_spelt(whole, 76).at(-88, 20), ARROW.scaled(0.7).at(20, 2), pinyin_text(whole.text, 76).at(100, 20)]
+def _copybook(faces, copies, clears=True):
+    """Speaking cards, each above its own stretch of one grid.
+
+    `faces` make the cards from their size, `copies` what is to be traced from the stretch, its baseline and space.
+    """
+    cards, sheet = SHEET.rows(148, 322, gap=14)
+    cells = cards.columns(len(faces), gap=16)
+    content = [ruled_paper(sheet)]
+    for cell, face, copy in zip(cells, faces, copies):
+        content += [as_button(face(cell.width, cell.height).at(cell.centre)), copy(cell.inset(12, 0), *ruling(sheet))]
+    borders = (line([(cell.left - 8, sheet.top + 4), (cell.left - 8, sheet.bottom - 4)], PICTURE_EDGE, 2)
+               for cell in cells[1:])
+    return [content, shape(borders), board(sheet, clears)]
+
+
+def letter_tracing(letters, clears):
+    faces = [partial(pictured_card, letter) for letter in letters]
+    return _copybook(faces, [partial(faint_copies, [letter] * 2, guided=1) for letter in letters], clears)
+
+
+def _blend_card(whole, word, width, height):
+    size = 74 if word else 66
+    parts = [_spelt(whole, size), ARROW.scaled(0.6), pinyin_text(whole.text, size), word and picture(word, 108)]
+    placed = row(filter(None, parts), Box(-width / 2, 0, width / 2, 0), gap=size / 5)
+    # Texts stand on their baseline; the arrow and the picture are centred.
+    lowered = [piece.moved(0, 0 if index % 2 else 0.26 * size) for index, piece in enumerate(placed)]
     said = [*_parts_said(whole), _voiced(whole).stem, *([word.stem] if word else [])]
-    face = model_card(width, [piece.moved(shift, 0) for piece in sum_], word and picture(word, 112).at(162, 0))
-    return face.saying(_with_pauses(said))
+    return card(width, height, lowered).saying(_with_pauses(said))
 
 
-def blend_exercise(numbered, copies, word=None):
-    """A copybook's column for a syllable, spelt out and whole, with a word that holds it."""
-    whole = syllable(numbered)
-    return Exercise(partial(_blend_face, whole, word), partial(faint_copies, whole.text, copies))
+def _blend_copy(whole, stretch, baseline, space):
+    """One to trace and, where there is room, a blank place for the child's own."""
+    if stretch.width > 2 * Writing(whole.text, space=space).width + space / 2:
+        stretch = stretch.inset(10, 0).columns(2)[0]
+    return faint_copies([whole.text], stretch, baseline, space)
+
+
+def copying(words):
+    """{syllable: a word that holds it, or None}, each spelt out and whole above its copy."""
+    wholes = [syllable(numbered) for numbered in words]
+    faces = [partial(_blend_card, whole, word) for whole, word in zip(wholes, words.values())]
+    return _copybook(faces, [partial(_blend_copy, whole) for whole in wholes])
 
 
 def tone_marking(vowels, tint, initial=""):
     """A row of four for each vowel, whose tone marks are left to write."""
-    sheet = SHEET._replace(left=SHEET.left + _SPEAKER_ROOM - 10)
+    sheet = SHEET._replace(left=SHEET.left + _SPEAKER_ROOM)
     content = [paper(sheet)]
-    for number, (vowel, band) in enumerate(zip(vowels, sheet.inset(14).rows(len(vowels)))):
+    for number, (vowel, band) in enumerate(zip(vowels, sheet.inset(14, 12).rows(len(vowels)))):
         space = band.height / 3
-        baseline, size = band.bottom - space, round(space / 0.51)
+        baseline, size = band.bottom - space, round(space / 0.52)
         cells = band.columns(5 if initial else 4)
         content.append(shape(rect(band.left, band.top, band.width, band.height, tint)) if number % 2 else None)
         content.append(grid(band.left, baseline, band.width, space))
         content.append(pinyin_text(initial, size).at(cells[0].x, baseline) if initial else None)
         for tone, cell in enumerate(cells[-4:], 1):
-            mark = lone_mark(tone, cell.x, band.top + 0.48 * space, 120)
+            mark = lone_mark(tone, cell.x, band.top + 0.47 * space, 104)
             content += [pinyin_text(vowel, size).at(cell.x, baseline), mark.faint()]
         said = [toned.stem for toned in syllable(f"{initial}{vowel}1").four_tones]
         content.append(speaker_button(_with_pauses(said), 32).at(sheet.left - 44, band.y))

@@ -4,13 +4,15 @@ from ..curriculum import LESSONS, WORDS
 from ..kit.figures import guide
 from ..kit.game import game_page
 from ..kit.phrases import phrase
+from ..kit.scenery import scenery
 from ..rows import read_rows
 from . import _tracing_scenes as scenes
-from ._paper import SHEET, board, copybook, letter_button, letter_exercise
-from ._worksheets import blend_exercise, joining, tone_marking
+from ._paper import SHEET, board, letter_button
+from ._worksheets import copying, joining, letter_tracing, tone_marking
 
 _JOIN = phrase("拼一拼，画线连一连", "pin1 yi5 pin1 hua4 xian4 lian2 yi5 lian2")
-_COPY = phrase("拼一拼，描一描", "pin1 yi5 pin1 miao2 yi5 miao2")
+_COPY = phrase("先描一描，再写一写", "xian1 miao2 yi5 miao2 zai4 xie3 yi5 xie3")
+_TRACE = phrase("拼一拼，描一描", "pin1 yi5 pin1 miao2 yi5 miao2")
 _MARK = phrase("描出四个声调", "miao2 chu1 si4 ge4 sheng1 diao4")
 
 
@@ -20,22 +22,16 @@ def _traced(letter, task, scene):
 
 def _pages():
     return {
-        (5, 1): (
-            phrase("描一描{}{}{}", "miao2 yi5 miao2", *"aoe"),
-            copybook(SHEET, [letter_exercise(letter) for letter in "aoe"], clears=False),
-        ),
+        (5, 1): (phrase("描一描{}{}{}", "miao2 yi5 miao2", *"aoe"), letter_tracing("aoe", clears=False)),
         (7, 1): _traced("u", phrase("描{}，送乌鸦回家", "miao2 song4 wu1 ya1 hui2 jia1", "u"), scenes.crows_way()),
         (12, 3): (_JOIN, joining("ya1 ya2 wa2 wo3", "honeybee", "sunflower", seed=12)),
         (17, 2): (_MARK, tone_marking("aou", LESSONS[17].unit.tint, initial="p")),
-        (17, 4): (
-            _COPY,
-            copybook(SHEET, [blend_exercise("fa1", 2, WORDS["沙发"]), blend_exercise("fu2", 2, WORDS["蝙蝠"])]),
-        ),
+        (17, 4): (_COPY, copying({"fa1": WORDS["沙发"], "fu2": WORDS["蝙蝠"]})),
         (22, 2): (_MARK, tone_marking("uea", LESSONS[22].unit.tint)),
         (28, 1): _traced(
             "q", phrase("给气球画线，变成{}", "gei3 qi4 qiu2 hua4 xian4 bian4 cheng2", "q"), scenes.balloons()
         ),
-        (30, 1): (_COPY, copybook(SHEET, [blend_exercise(whole, 1) for whole in ("ju5", "qu5", "xu5")])),
+        (30, 1): (_TRACE, copying(dict.fromkeys(("ju5", "qu5", "xu5")))),
         (33, 1): _traced("s", phrase("沿着小蛇描{}", "yan2 zhe5 xiao3 she2 miao2", "s"), scenes.snakes()),
         (34, 2): (_JOIN, joining("ca1 ce4 cu4 cao3", "chipmunk", "chestnut", seed=34)),
         (39, 1): (_JOIN, joining("zha1 zhe4 zhu1", "automobile", "house", seed=39)),
@@ -46,4 +42,5 @@ def modules():
     pages = _pages()
     for row in read_rows("activities/drawing_board"):
         task, content = pages[row.lesson, row.game]
-        yield game_page(row.lesson, row.game, "drawing_board", task, guide(), content)
+        backdrop = scenery(LESSONS[row.lesson].unit, bare=True)
+        yield game_page(row.lesson, row.game, "drawing_board", task, guide(), content, backdrop=backdrop)

@@ -18,7 +18,7 @@ from ._paper import CLEAR_BUTTONS, paper, region, ruled_paper, ruling
 
 _SHEET = Box(30, 124, 810, 462)
 _TRAY = Box(160, 476, 810, 608)
-_LABELS, _PICTURES = Box(834, 118, 944, 566), Box(1110, 118, 1256, 566)
+_LABELS, _PICTURES = Box(834, 118, 944, 538), Box(1110, 118, 1256, 538)
 _PAIRS = {"n": "牛", "m": "马", "t": "兔子"}
 
 
@@ -51,8 +51,8 @@ def _drawing_half():
 
 
 def _matching_half():
-    labels = [letter_card(letter, 110, 134) for letter in _PAIRS]
-    pictures = [picture_card(WORDS[hanzi], 140, 134) for hanzi in _PAIRS.values()]
+    labels = [letter_card(letter, 110, 126) for letter in _PAIRS]
+    pictures = [picture_card(WORDS[hanzi], 140, 126) for hanzi in _PAIRS.values()]
     return [
         matching_items("mc", labels, partial(column, box=_LABELS), RIGHT),
         matching_items("nc", pictures, partial(column, box=_PICTURES), LEFT, seed=20),

@@ -1,7 +1,5 @@
 """The writing pages: `shu` offers `shu1`, where the child watches, and `shu2`, where she writes."""
 
-from functools import partial
-
 from ..curriculum import LETTERS, MENU_LESSONS
 from ..kit.buttons import PLAY_ICON, PREVIOUS, disc, round_button
 from ..kit.cards import as_button, card
@@ -9,18 +7,19 @@ from ..kit.figures import guide, pencil
 from ..kit.frame import button_bar, page
 from ..kit.layout import Box, row
 from ..kit.letters import Writing, grid
-from ..kit.palette import BLUE, CLEAR, FINAL, GREEN, YELLOW, lighten
+from ..kit.palette import BLUE, CLEAR, GREEN, WHITE, YELLOW, lighten
 from ..kit.phrases import caption, phrase
-from ..kit.pieces import button, picture, shape
+from ..kit.pieces import button, picture, shape, sound
 from ..kit.scenery import desk
 from ..kit.shape_pictures import shape_icon
 from ..kit.shapes import centred_rect, circle, line
 from ._demonstration import demonstration
-from ._paper import Exercise, board, copybook, faint_copies, letter_exercise, lone_mark, model_face, ruled_paper, ruling
+from ._paper import INK_RED, board, faint_copies, lone_mark, model_card, pictured_card, ruled_paper, ruling
 
 _DESK = Box(40, 122, 1136, 592)
 _WHOLE_DESK = _DESK._replace(right=1240)
-_INK = "#ff0000"
+_SIDE_WIDTH = 250
+_PAIR_SPACE = 120  # zh, ch and sh are written smaller, to leave room for two copies
 
 _WATCH, _WRITE = phrase("看一看", "kan4 yi5 kan4"), phrase("写一写", "xie3 yi5 xie3")
 _EYES, _HAND = "eyes", "writing-hand-light-skin-tone"
@@ -30,27 +29,25 @@ def _edge(lesson):
     return lighten(lesson.unit.colour, 0.4)
 
 
-def _toned(lesson):
-    return LETTERS[lesson.letters[0]].name.four_tones
-
-
-def _sample(lesson):
-    """What the chooser's cards show: the lesson's first letter, or its vowel with a tone mark."""
-    return Writing(_toned(lesson)[2].text if lesson.kind == "tones" else lesson.letters[0], -20, -34, 86)
+def _written(lesson):
+    """What the lesson writes, each with what is said for it."""
+    if lesson.kind == "tones":
+        return {toned.text: toned for toned in LETTERS[lesson.letters[0]].name.four_tones}
+    return {letter: LETTERS[letter].name for letter in lesson.letters}
 
 
 def _choice(name, icon, colour, *shown):
     label = [shape(circle(-110, 146, 62, lighten(colour, 0.72))), picture(icon, 96).at(-110, 146)]
     face = card(420, 464, grid(-186, -34, 372, 86), shown, label, caption(name, 52).at(72, 142), edge=colour)
-    return as_button(face)
+    return as_button(face.saying(sound("click")))
 
 
 def _chooser(lesson):
-    sample = _sample(lesson)
+    sample = Writing(next(iter(_written(lesson))), 0, -34, 86)
     last = sample.strokes[-1]
-    watched = [sample.model(), disc(BLUE, PLAY_ICON, 34).at(146, 10)]
+    watched = [sample.model(), disc(BLUE, PLAY_ICON, 34).at(152, 9)]
     traced = [stroke.points(24) for stroke in sample.strokes[:-1]] + [last.points(40)[:28]]
-    written = [sample.faint(), shape(line(points, _INK, 7) for points in traced), pencil().at(traced[-1][-1])]
+    written = [sample.faint(), shape(line(points, INK_RED, 7) for points in traced), pencil().at(traced[-1][-1])]
     choices = [_choice(_WATCH, _EYES, BLUE, watched).named("a1"), _choice(_WRITE, _HAND, GREEN, written).named("a2")]
     task = phrase("先看一看，再写一写", "xian1 kan4 yi5 kan4 zai4 xie3 yi5 xie3")
     return page(lesson, "shu", "shu", task, guide(), row(choices, Box(160, 136, 1120, 616), gap=56))
@@ -58,8 +55,8 @@ def _chooser(lesson):
 
 def _page_button(number, icon, colour, current):
     """With the chooser's pictures; the page on screen is ringed with gold, like a game's number."""
-    radius, ring = (45, YELLOW) if number == current else (38, colour)
-    return round_button(lighten(colour, 0.6), picture(icon, 52), radius, ring=ring).named(f"a{number}")
+    radius, ring = (45, YELLOW) if number == current else (38, WHITE)
+    return round_button(colour, picture(icon, 50), radius, ring=ring).named(f"a{number}")
 
 
 def _writing_page(lesson, number, task, *content):
@@ -69,11 +66,10 @@ def _writing_page(lesson, number, task, *content):
 
 
 def _task(lesson, hanzi, numbered):
-    """The sentence with what the lesson writes in place of its {}, and the syllables before and after that."""
-    before, after = numbered
+    """The sentence with what the lesson writes in place of the {} of both its forms."""
     if lesson.kind == "tones":
-        return phrase(hanzi.format("{}的四声"), f"{before} de5 si4 sheng1 {after}", *lesson.letters)
-    return phrase(hanzi.format("{}" * len(lesson.letters)), f"{before} {after}", *lesson.letters)
+        return phrase(hanzi.format("{}的四声"), numbered.format("de5 si4 sheng1"), *lesson.letters)
+    return phrase(hanzi.format("{}" * len(lesson.letters)), numbered.format(""), *lesson.letters)
 
 
 def _speaking(cell, said):
@@ -82,19 +78,16 @@ def _speaking(cell, said):
 
 
 def _watching(lesson):
-    sheet, beside = _WHOLE_DESK, None
+    sheet, beside, shown = _WHOLE_DESK, None, _written(lesson)
     baseline, space = ruling(sheet)
-    if lesson.kind == "tones":
-        shown = [(toned.text, toned) for toned in _toned(lesson)]
-    else:
-        shown = [(letter, LETTERS[letter].name) for letter in lesson.letters]
     if len(shown) == 1:
         side, sheet = sheet.columns(3, 5, gap=20)
-        face = card(side.width, side.height, shape_icon(lesson.letters[0], 0, 0, 350), edge=_edge(lesson))
-        beside = as_button(face.saying(shown[0][1]).at(side.centre))
+        letter = lesson.letters[0]
+        face = card(side.width, side.height, shape_icon(letter, 0, 0, 350), edge=_edge(lesson))
+        beside = as_button(face.saying(shown[letter]).at(side.centre))
 
-    cells = sheet._replace(right=sheet.right - 110).inset(30, 8).columns(len(shown))
-    writings = [Writing(written, cell.x, baseline, space) for (written, _), cell in zip(shown, cells)]
+    cells = sheet.inset(70, 8).columns(len(shown))
+    writings = [Writing(written, cell.x, baseline, space) for written, cell in zip(shown, cells)]
     if lesson.kind == "tones":
         given, writings = [each.bare.model() for each in writings], [each.marks for each in writings]
         guides = [each.guides(first=tone) for tone, each in enumerate(writings, 1)]
@@ -103,47 +96,54 @@ def _watching(lesson):
     return _writing_page(
         lesson,
         1,
-        _task(lesson, "看看{}怎么写", ("kan4 kan5", "zen3 me5 xie3")),
+        _task(lesson, "看看{}怎么写", "kan4 kan5 {} zen3 me5 xie3"),
         beside,
         ruled_paper(sheet, _edge(lesson)),
         given,
-        demonstration(writings, guides, space, rest=(sheet.right - 176, sheet.bottom - 40)),
-        [_speaking(cell, said) for (_, said), cell in zip(shown, cells)],
+        demonstration(writings, guides, space, rest=(sheet.right - 190, sheet.bottom - 48)),
+        [_speaking(cell, said) for said, cell in zip(shown.values(), cells)],
     )
 
 
-def _marks_to_trace(toned, stretch, baseline, space):
-    """Larger than they are printed, to be followed with a mouse."""
-    content = []
-    for cell in stretch.columns(2):
-        content.append(Writing(toned.bare, cell.x, baseline, space).model(lighten(FINAL, 0.35)))
-        content.append(lone_mark(toned.tone, cell.x, baseline - 1.5 * space, 1.5 * space).faint())
-    return content
-
-
 def _one_letter(lesson):
+    """The model with its strokes' order, the paper beside it, and as many copies as there is room for."""
     letter = lesson.letters[0]
-    baseline, space = ruling(_DESK)
-    room = max(Writing(letter, space=space).width + 0.95 * space, 250)
-    side, sheet = _DESK._replace(right=_DESK.left + room), _DESK._replace(left=_DESK.left + room + 16)
-    model, height = Writing(letter, 0, baseline - side.y, space), baseline - side.y
-    face = card(room, side.height, grid(18 - room / 2, height, room - 36, space), model.model(), model.guides())
+    baseline, space = ruling(_DESK, _PAIR_SPACE if len(letter) > 1 else None)
+    model = Writing(letter, 0, baseline - _DESK.y, space)
+    side, sheet = _split_desk(max(model.width + 0.95 * space, _SIDE_WIDTH))
+    lines = grid(18 - side.width / 2, model.baseline, side.width - 36, space)
+    face = card(side.width, side.height, lines, model.model(), model.guides()).saying(LETTERS[letter].name)
     count = min(4, int((sheet.width - 40) // (model.width + 0.35 * space)))
-    return [
-        as_button(face.saying(LETTERS[letter].name).at(side.centre)),
-        ruled_paper(sheet, _edge(lesson)),
-        faint_copies(letter, count, sheet.inset(20, 0), baseline, space),
-        board(sheet),
-    ]
+    copies = faint_copies([letter] * count, sheet.inset(20, 0), baseline, space)
+    return [as_button(face.at(side.centre)), ruled_paper(sheet, _edge(lesson), space), copies, board(sheet)]
+
+
+def _several(lesson):
+    """Small models, and one large copy of each that shows its strokes' order."""
+    side, sheet = _split_desk(_SIDE_WIDTH)
+    stretch, (baseline, space) = sheet.inset(24, 0), ruling(sheet)
+    if lesson.kind == "tones":
+        cells, copies = side.cells(2, 2, gap=14), []
+        faces = [model_card(*toned, cells[0].width, cells[0].height) for toned in _written(lesson).items()]
+        for tone, cell in enumerate(stretch.columns(4), 1):
+            mark = lone_mark(tone, cell.x, baseline - 1.44 * space, 1.1 * space)
+            copies += [Writing(lesson.letters[0], cell.x, baseline, space).faint(), mark.faint()]
+            copies += mark.guides(first=tone)
+    else:
+        cells = side.rows(len(lesson.letters), gap=14)
+        faces = [pictured_card(letter, cells[0].width, cells[0].height) for letter in lesson.letters]
+        copies = faint_copies(lesson.letters, stretch, baseline, space, guided=len(cells))
+    models = [as_button(face.at(cell.centre)) for face, cell in zip(faces, cells)]
+    return [models, ruled_paper(sheet, _edge(lesson)), copies, board(sheet)]
+
+
+def _split_desk(side_width):
+    return _DESK._replace(right=_DESK.left + side_width), _DESK._replace(left=_DESK.left + side_width + 16)
 
 
 def _tracing(lesson):
-    if lesson.kind == "tones":
-        columns = [Exercise(partial(model_face, t.text, t), partial(_marks_to_trace, t)) for t in _toned(lesson)]
-    else:
-        columns = [letter_exercise(letter) for letter in lesson.letters]
-    content = _one_letter(lesson) if len(columns) == 1 else copybook(_DESK, columns, _edge(lesson))
-    return _writing_page(lesson, 2, _task(lesson, "从绿点开始描{}", ("cong2 lü4 dian3 kai1 shi3 miao2", "")), content)
+    content = _one_letter(lesson) if len(_written(lesson)) == 1 else _several(lesson)
+    return _writing_page(lesson, 2, _task(lesson, "从绿点开始描{}", "cong2 lü4 dian3 kai1 shi3 miao2 {}"), content)
 
 
 def modules():
