@@ -6,10 +6,9 @@ namespace {
 
 TEST(WritingPages, EveryButtonLeadsOnInEveryMenuLesson) {
     const std::pair<const char*, const char*> tour[] = {
-        {"a4", "shu"},       {"a1", "shu1"},   {"a1", "shu1"}, {"a2", "shu2"},      {"a2", "shu2"},
-        {"a1", "shu1"},      {"_prev", "shu"}, {"a2", "shu2"}, {"_prev", "shu"},    {"_back", "caidan"},
-        {"a4", "shu"},       {"a1", "shu1"},   {"_back", "caidan"}, {"a4", "shu"},  {"a2", "shu2"},
-        {"_back", "caidan"},
+        {"a4", "shu"},       {"a1", "shu1"}, {"a1", "shu1"},   {"a2", "shu2"},      {"a2", "shu2"}, {"a1", "shu1"},
+        {"_prev", "shu"},    {"a2", "shu2"}, {"_prev", "shu"}, {"_back", "caidan"}, {"a4", "shu"},  {"a1", "shu1"},
+        {"_back", "caidan"}, {"a4", "shu"},  {"a2", "shu2"},   {"_back", "caidan"},
     };
     for (const frame::Row& row : frame::kRows) {
         if (row.game != 1 || row.back != frame::ActivityMenu) continue;

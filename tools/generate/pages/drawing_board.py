@@ -24,7 +24,7 @@ def _pages():
     return {
         (5, 1): (phrase("描一描{}{}{}", "miao2 yi5 miao2", *"aoe"), letter_tracing("aoe", clears=False)),
         (7, 1): _traced("u", phrase("描{}，送乌鸦回家", "miao2 song4 wu1 ya1 hui2 jia1", "u"), scenes.crows_way()),
-        (12, 3): (_JOIN, joining("ya1 ya2 wa2 wo3", "honeybee", "sunflower", seed=12)),
+        (12, 3): (_JOIN, joining("ya1 ya2 wa2 wo3", "honeybee", "sunflower", seed=6)),
         (17, 2): (_MARK, tone_marking("aou", LESSONS[17].unit.tint, initial="p")),
         (17, 4): (_COPY, copying({"fa1": WORDS["沙发"], "fu2": WORDS["蝙蝠"]})),
         (22, 2): (_MARK, tone_marking("uea", LESSONS[22].unit.tint)),
@@ -33,7 +33,7 @@ def _pages():
         ),
         (30, 1): (_TRACE, copying(dict.fromkeys(("ju5", "qu5", "xu5")))),
         (33, 1): _traced("s", phrase("沿着小蛇描{}", "yan2 zhe5 xiao3 she2 miao2", "s"), scenes.snakes()),
-        (34, 2): (_JOIN, joining("ca1 ce4 cu4 cao3", "chipmunk", "chestnut", seed=34)),
+        (34, 2): (_JOIN, joining("ca1 ce4 cu4 cao3", "chipmunk", "chestnut", seed=2)),
         (39, 1): (_JOIN, joining("zha1 zhe4 zhu1", "automobile", "house", seed=39)),
     }
 
