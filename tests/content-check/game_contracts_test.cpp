@@ -74,7 +74,7 @@ TEST(GameContracts, CatchUnfairAndUnsoundPages) {
         {"Menu/lession12/jy4", [](Page& p) { p.get("g3").object().setVisible(false); }, "g3: is hidden, although"},
         {"Menu/lession13/jy1", [](Page& p) { dynamic_cast<rt::Clip&>(p.get("duimc").object()).gotoAndStop(5); },
          "duimc: does not wait unseen"},
-        {"Menu/lession7/jy1", [](Page& p) { p.get("clear_btn").object().setX(1150); }, "clear_btn: touches huabu_mask"},
+        {"Menu/lession7/jy1", [](Page& p) { p.get("clear_btn").object().setY(600); }, "clear_btn: touches huabu_mask"},
         {"Menu/lession20/jy1", [](Page& p) { p.get("a2").object().setY(500); }, "a2: touches ss"},
         {"Menu/lession13/shu2", [](Page& p) { p.get("penmc/color_mc").object().setPosition(-4, 5); },
          "penmc: its drawing comes within"},

@@ -1,7 +1,7 @@
 """A pencil that shows how letters are written."""
 
 from ..kit.figures import pencil
-from ..kit.palette import AMBER, FAINT, lighten
+from ..kit.palette import FAINT, GREEN, lighten
 from ..kit.pieces import group
 from ..kit.timeline import clip, tween
 
@@ -24,7 +24,7 @@ def demonstration(writings, guides, space, rest):
 
     `guides` has a list of pieces for each Writing, one to appear with each stroke. The pencil waits at `rest`.
     """
-    pen = pencil(AMBER, 1.15 * space, lean=24)
+    pen = pencil(GREEN, 1.15 * space, lean=24)
     inks, pens, frame, spot = [], [], 1, rest
     for writing, its_guides in zip(writings, guides):
         pens.append(_travel(pen, frame, spot, writing.strokes[0].point(0)))
@@ -34,13 +34,15 @@ def demonstration(writings, guides, space, rest):
         pens.append(writing.pen(pen, first, last, until=last))
         frame, spot = last + 1, writing.strokes[-1].point(1)
     wiped = frame + _TRAVEL + _HOLD
-    end = wiped + _FADE
     pens.append(tween(pen, {frame: dict(zip("xy", spot)), frame + _TRAVEL: dict(zip("xy", rest))}))
 
-    content = [writing.model(lighten(FAINT, 0.35)) for writing in writings]
-    for writing, first, last, its_guides in inks:
-        content.append(writing.written(first, last, until=wiped - 1))
-        for piece, (begin, _) in zip(its_guides, writing.schedule(first, last)):
-            content.append(tween(piece, {begin - 8: {"alpha": 0}, begin - 2: {"alpha": 1}}, until=wiped - 1))
+    pale = [writing.model(lighten(FAINT, 0.35)) for writing in writings]
     finished = group([writing.model() for writing in writings], guides)
-    return clip(content, tween(finished, {wiped: {}, end: {"alpha": 0}}), pens, frames=end)
+    wiping = tween(finished, {wiped: {}, wiped + _FADE: {"alpha": 0}})
+    written, numbers = [], []
+    for writing, first, last, its_guides in inks:
+        written.append(writing.written(first, last, until=wiped - 1))
+        for piece, (begin, _) in zip(its_guides, writing.schedule(first, last)):
+            numbers.append(tween(piece, {begin - 8: {"alpha": 0}, begin - 2: {"alpha": 1}}, until=wiped - 1))
+    # The numbers lie above the pencil, which would else hide the very one it is following.
+    return clip(pale, written, wiping, pens, numbers, frames=wiped + _FADE)

@@ -5,23 +5,22 @@ Whatever speaks lies beside the paper, never on it: a press on the paper starts 
 
 from ..curriculum import LETTERS
 from ..kit.buttons import CLEAR_ALL, UNDO
-from ..kit.cards import as_button, card, panel
+from ..kit.cards import card, panel
 from ..kit.figures import pen_cursor
 from ..kit.layout import Box
 from ..kit.letters import Writing, grid
-from ..kit.palette import PICTURE_EDGE, WHITE, translucent
+from ..kit.palette import PICTURE_EDGE, WHITE
 from ..kit.pieces import button, shape
 from ..kit.pinyin import mark
 from ..kit.shape_pictures import shape_icon
-from ..kit.shapes import centred_rect, rect
+from ..kit.shapes import rect
 
-SHEET = Box(160, 124, 1136, 608)  # on a game page: between the guide and the tools
+SHEET = Box(160, 124, 1120, 608)  # on a game page
 INK_RED = "#ff0000"  # what the red pen writes
 OFF_STAGE = (-200, -200)  # where a cursor waits for its first frame, so that it is not seen to jump
 
 CLEAR_BUTTONS = (UNDO.named("clear_btn"), CLEAR_ALL.named("allClear_btn"))
 
-_TOOLS_X = 1207
 _RIM, _MARGIN = 4, 18
 _MARK_HEIGHT = 1.44  # spaces above the baseline
 
@@ -30,17 +29,15 @@ def paper(box, fill=WHITE, edge=PICTURE_EDGE):
     return panel(box.width, box.height, edge, fill).at(box.centre)
 
 
-def region(box):
-    """The shape inside the rim of that paper, to mask the ink."""
-    inner = box.inset(_RIM)
-    return shape(rect(inner.left, inner.top, inner.width, inner.height, WHITE, 22))
+def region(*boxes):
+    """The shape inside the rims of those papers, to mask the ink."""
+    inners = (box.inset(_RIM) for box in boxes)
+    return shape(rect(inner.left, inner.top, inner.width, inner.height, WHITE, 22) for inner in inners)
 
 
-def board(box, clears=True):
-    """The instances of a drawing board on that paper, to go above all else."""
-    tray = shape(centred_rect(104, 214, translucent(WHITE, 0.7), 52)).at(_TOOLS_X, 421)
-    tools = [tray, [tool.at(_TOOLS_X, y) for tool, y in zip(CLEAR_BUTTONS, (365, 475))]] if clears else None
-    return [button(region(box)).named("huabu_mask"), tools, pen_cursor().named("penmc").at(OFF_STAGE)]
+def board(*boxes):
+    """The mask and the cursor of a drawing board on those papers."""
+    return [button(region(*boxes)).named("huabu_mask"), pen_cursor().named("penmc").at(OFF_STAGE)]
 
 
 def ruling(box, space=None):
@@ -73,11 +70,6 @@ def pictured_card(letter, width, height):
     icon = shape_icon(letter, 6 - width / 4, 0, min(height - 24, width / 2 - 16))
     model = _on_grid(letter, width / 4 - 6, width / 2 - 20, height / 3.5)
     return card(width, height, icon, model).saying(LETTERS[letter].name)
-
-
-def letter_button(letter):
-    """The letter that a page is about, above the tools."""
-    return as_button(model_card(letter, LETTERS[letter].name, 104, 164).at(_TOOLS_X, SHEET.top + 82))
 
 
 def faint_copies(texts, stretch, baseline, space, guided=0):

@@ -38,11 +38,11 @@ def _hop(start, end):
 
 def crows_way():
     """Three u's between the crow and her nest."""
-    dips = [Writing("u", x, 450, 164) for x in (350, 575, 800)]
+    dips = [Writing("u", x, 450, 164) for x in (346, 566, 786)]
     starts, ends = [dip.strokes[0].point(0) for dip in dips], [dip.strokes[-1].point(1) for dip in dips]
     tree = shape(
-        line("M1030 572V380M1030 480L1066 440", _BARK, 26),
-        [circle(x, y, r, _LEAVES) for x, y, r in ((1030, 290, 72), (978, 352, 50), (1076, 356, 48), (1028, 376, 56))],
+        line("M1002 572V380M1002 480L1038 440", _BARK, 26),
+        [circle(x, y, r, _LEAVES) for x, y, r in ((1002, 290, 72), (950, 352, 50), (1048, 356, 48), (1000, 376, 56))],
     )
     return [
         paper(SHEET, _SKY),
@@ -50,11 +50,11 @@ def crows_way():
         _cloud(520, 184),
         _cloud(840, 196, 0.8),
         [picture(name, 48).at(x, 562) for name, x in (("tulip", 300), ("blossom", 560), ("tulip", 820))],
-        tree.moved(-12, 0),
-        picture("nest-with-eggs", 124).at(1014, 334),
+        tree,
+        picture("nest-with-eggs", 124).at(998, 334),
         picture("black-bird", 124).mirrored().at(240, 204),
         [_hop(end, start) for end, start in zip(ends, starts[1:])],
-        _flight(f"M{ends[-1][0]} {ends[-1][1]} C910 486 920 420 968 384"),
+        _flight(f"M{ends[-1][0]} {ends[-1][1]} C896 486 906 420 952 384"),
         [dip.faint() for dip in dips],
         dips[0].guides()[0],
     ]
@@ -113,11 +113,11 @@ def _snake(s, colour):
 
 
 def snakes():
-    letters = [Writing("s", cell.x - 22, 512, 280) for cell in SHEET.inset(28, 0).columns(3)]
+    letters = [Writing("s", cell.x - 22, 508, 272) for cell in SHEET.inset(30, 0).columns(3)]
     return [
         paper(SHEET, "#f6fbea"),
         _ground(_GRASS, 56),
-        [picture(name, 56).at(x, 566) for name, x in (("mushroom", 470), ("herb", 790), ("blossom", 1080))],
+        [picture(name, 56).at(x, 566) for name, x in (("mushroom", 470), ("herb", 790), ("blossom", 1064))],
         [_snake(s, colour) for s, colour in zip(letters, ("#8fce55", "#ffc247", "#6cc5ea"))],
         letters[0].guides(),
     ]
@@ -135,12 +135,12 @@ def _bubble(radius):
 
 def bubbles():
     """A large p, with a few bubbles to trace and room for the child's own."""
-    p = Writing("p", SHEET.x, 440, 150)
+    p = Writing("p", SHEET.x, 438, 144)
     wand = shape(line("M0 34V110", ORANGE, 9), circle(0, 0, 32, "#e3f3fe", stroke=ORANGE, width=9))
-    rings = ((290, 360, 44), (270, 215, 60), (420, 200, 36), (900, 220, 62), (1040, 330, 44), (930, 490, 54))
+    rings = ((290, 360, 44), (270, 215, 60), (410, 200, 36), (900, 220, 62), (1030, 350, 44), (930, 490, 54))
     return [
         paper(SHEET),
-        grid(SHEET.x - 160, 440, 320, 150),
+        grid(SHEET.x - 160, 438, 320, 144),
         p.faint(),
         p.guides(),
         wand.but(rotation=32).at(290, 494),

@@ -6,12 +6,12 @@ from ..curriculum import LETTERS
 from ..kit.buttons import speaker_button
 from ..kit.cards import ARROW, DOT, as_button, card
 from ..kit.layout import Box, row, shuffled
-from ..kit.letters import Writing, grid
+from ..kit.letters import Writing
 from ..kit.palette import CREAM, FAINT, FINAL, GREEN, INITIAL, PICTURE_EDGE, SOFT_INK, darken
 from ..kit.phrases import pinyin_text
 from ..kit.pieces import picture, shape
 from ..kit.pinyin import NEUTRAL, syllable
-from ..kit.shapes import circle, line, rect
+from ..kit.shapes import circle, line
 from ..kit.strokes import Stroke
 from ..kit.text import text
 from ._paper import SHEET, board, faint_copies, lone_mark, paper, pictured_card, ruled_paper, ruling
@@ -55,7 +55,7 @@ def joining(numbered, seeker, goal, seed):
     for band, left, right in zip(bands, wholes, shuffled(wholes, seed, deranged=True)):
         starts[left], ends[right] = (band.left + 296, band.y), (band.right - 266, band.y)
         spelt = card(284, height, _spelt(left, 70).at(-44, 21), picture(seeker, 72).mirrored().at(94, 0))
-        whole = card(254, height, picture(goal, 72).at(-79, 0), pinyin_text(right, 74).at(40, 21), edge=PICTURE_EDGE)
+        whole = card(254, height, picture(goal, 68).at(-77, 0), pinyin_text(right, 72).at(38, 21), edge=PICTURE_EDGE)
         content += [
             spelt.at(band.left + 146, band.y),
             whole.at(band.right - 131, band.y),
@@ -67,7 +67,7 @@ def joining(numbered, seeker, goal, seed):
     return [paper(sheet, CREAM), _dashes(starts[wholes[0]], ends[wholes[0]]), content, board(sheet)]
 
 
-def _copybook(faces, copies, clears=True):
+def _copybook(faces, copies):
     """Speaking cards, each above its own stretch of one grid.
 
     `faces` make the cards from their size, `copies` what is to be traced from the stretch, its baseline and space.
@@ -79,18 +79,18 @@ def _copybook(faces, copies, clears=True):
         content += [as_button(face(cell.width, cell.height).at(cell.centre)), copy(cell.inset(12, 0), *ruling(sheet))]
     borders = (line([(cell.left - 8, sheet.top + 4), (cell.left - 8, sheet.bottom - 4)], PICTURE_EDGE, 2)
                for cell in cells[1:])
-    return [content, shape(borders), board(sheet, clears)]
+    return [content, shape(borders), board(sheet)]
 
 
-def letter_tracing(letters, clears):
+def letter_tracing(letters):
     faces = [partial(pictured_card, letter) for letter in letters]
-    return _copybook(faces, [partial(faint_copies, [letter] * 2, guided=1) for letter in letters], clears)
+    return _copybook(faces, [partial(faint_copies, [letter] * 2, guided=1) for letter in letters])
 
 
 def _blend_card(whole, word, width, height):
-    size = 74 if word else 66
+    size = 74 if word else 60
     parts = [_spelt(whole, size), ARROW.scaled(0.6), pinyin_text(whole.text, size), word and picture(word, 108)]
-    placed = row(filter(None, parts), Box(-width / 2, 0, width / 2, 0), gap=size / 5)
+    placed = row(filter(None, parts), Box(-width / 2, 0, width / 2, 0), gap=size / 4)
     # Texts stand on their baseline; the arrow and the picture are centred.
     lowered = [piece.moved(0, 0 if index % 2 else 0.26 * size) for index, piece in enumerate(placed)]
     said = [*_parts_said(whole), _voiced(whole).stem, *([word.stem] if word else [])]
@@ -111,20 +111,18 @@ def copying(words):
     return _copybook(faces, [partial(_blend_copy, whole) for whole in wholes])
 
 
-def tone_marking(vowels, tint, initial=""):
-    """A row of four for each vowel, whose tone marks are left to write."""
-    sheet = SHEET._replace(left=SHEET.left + _SPEAKER_ROOM)
-    content = [paper(sheet)]
-    for number, (vowel, band) in enumerate(zip(vowels, sheet.inset(14, 12).rows(len(vowels)))):
-        space = band.height / 3
-        baseline, size = band.bottom - space, round(space / 0.52)
-        cells = band.columns(5 if initial else 4)
-        content.append(shape(rect(band.left, band.top, band.width, band.height, tint)) if number % 2 else None)
-        content.append(grid(band.left, baseline, band.width, space))
+def tone_marking(vowels, initial=""):
+    """A strip of four for each vowel, whose tone marks are left to write."""
+    strips = SHEET._replace(left=SHEET.left + _SPEAKER_ROOM, bottom=SHEET.bottom + 4).rows(len(vowels), gap=12)
+    content = []
+    for vowel, strip in zip(vowels, strips):
+        baseline, space = ruling(strip, (strip.height - 20) / 3)
+        cells, size = strip.inset(20, 0).columns(5 if initial else 4), round(space / 0.51)
+        content.append(ruled_paper(strip, space=space))
         content.append(pinyin_text(initial, size).at(cells[0].x, baseline) if initial else None)
         for tone, cell in enumerate(cells[-4:], 1):
-            mark = lone_mark(tone, cell.x, band.top + 0.47 * space, 104)
+            mark = lone_mark(tone, cell.x, baseline - 1.5 * space, 2 * space)
             content += [pinyin_text(vowel, size).at(cell.x, baseline), mark.faint()]
         said = [toned.stem for toned in syllable(f"{initial}{vowel}1").four_tones]
-        content.append(speaker_button(_with_pauses(said), 32).at(sheet.left - 44, band.y))
-    return [content, board(sheet)]
+        content.append(speaker_button(_with_pauses(said), 32).at(strip.left - 44, strip.y))
+    return [content, board(*strips)]

@@ -5,7 +5,7 @@ from ..kit.buttons import PLAY_ICON, PREVIOUS, disc, round_button
 from ..kit.cards import as_button, card
 from ..kit.figures import guide, pencil
 from ..kit.frame import button_bar, page
-from ..kit.layout import Box, row
+from ..kit.layout import Box, column, row
 from ..kit.letters import Writing, grid
 from ..kit.palette import BLUE, CLEAR, GREEN, WHITE, YELLOW, lighten
 from ..kit.phrases import caption, phrase
@@ -14,10 +14,14 @@ from ..kit.scenery import desk
 from ..kit.shape_pictures import shape_icon
 from ..kit.shapes import centred_rect, circle, line
 from ._demonstration import demonstration
-from ._paper import INK_RED, board, faint_copies, lone_mark, model_card, pictured_card, ruled_paper, ruling
+from ._paper import (
+    CLEAR_BUTTONS, INK_RED, board, faint_copies, lone_mark, model_card, pictured_card, ruled_paper, ruling,
+)
 
 _DESK = Box(40, 122, 1136, 592)
 _WHOLE_DESK = _DESK._replace(right=1240)
+_DOTTED = ("i", "ü", "j")  # a click that does not move leaves no ink, so their dots have to be coloured in
+_TOOLS = column(CLEAR_BUTTONS, Box(1166, _DESK.top, 1250, _DESK.bottom), gap=30)
 _SIDE_WIDTH = 250
 _PAIR_SPACE = 120  # zh, ch and sh are written smaller, to leave room for two copies
 
@@ -46,8 +50,8 @@ def _chooser(lesson):
     sample = Writing(next(iter(_written(lesson))), 0, -34, 86)
     last = sample.strokes[-1]
     watched = [sample.model(), disc(BLUE, PLAY_ICON, 34).at(152, 9)]
-    traced = [stroke.points(24) for stroke in sample.strokes[:-1]] + [last.points(40)[:28]]
-    written = [sample.faint(), shape(line(points, INK_RED, 7) for points in traced), pencil().at(traced[-1][-1])]
+    traced = [stroke.points(24) for stroke in sample.strokes[:-1]] + [last.points(40)[:33]]
+    written = [sample.faint(), shape(line(points, INK_RED, 7) for points in traced), pencil(lean=26).at(traced[-1][-1])]
     choices = [_choice(_WATCH, _EYES, BLUE, watched).named("a1"), _choice(_WRITE, _HAND, GREEN, written).named("a2")]
     task = phrase("先看一看，再写一写", "xian1 kan4 yi5 kan4 zai4 xie3 yi5 xie3")
     return page(lesson, "shu", "shu", task, guide(), row(choices, Box(160, 136, 1120, 616), gap=56))
@@ -72,6 +76,11 @@ def _task(lesson, hanzi, numbered):
     return phrase(hanzi.format("{}" * len(lesson.letters)), numbered.format(""), *lesson.letters)
 
 
+def _split(box, side_width):
+    """The room for the cards at the left, and for the paper."""
+    return box._replace(right=box.left + side_width), box._replace(left=box.left + side_width + 16)
+
+
 def _speaking(cell, said):
     """An unseen button over a part of the paper."""
     return button(shape(centred_rect(cell.width, cell.height, CLEAR)), says=said).at(cell.centre)
@@ -81,9 +90,9 @@ def _watching(lesson):
     sheet, beside, shown = _WHOLE_DESK, None, _written(lesson)
     baseline, space = ruling(sheet)
     if len(shown) == 1:
-        side, sheet = sheet.columns(3, 5, gap=20)
+        side, sheet = _split(sheet, _SIDE_WIDTH)
         letter = lesson.letters[0]
-        face = card(side.width, side.height, shape_icon(letter, 0, 0, 350), edge=_edge(lesson))
+        face = card(side.width, side.height, shape_icon(letter, 0, 0, 210), edge=_edge(lesson))
         beside = as_button(face.saying(shown[letter]).at(side.centre))
 
     cells = sheet.inset(70, 8).columns(len(shown))
@@ -110,17 +119,17 @@ def _one_letter(lesson):
     letter = lesson.letters[0]
     baseline, space = ruling(_DESK, _PAIR_SPACE if len(letter) > 1 else None)
     model = Writing(letter, 0, baseline - _DESK.y, space)
-    side, sheet = _split_desk(max(model.width + 0.95 * space, _SIDE_WIDTH))
+    side, sheet = _split(_DESK, max(model.width + 0.95 * space, _SIDE_WIDTH))
     lines = grid(18 - side.width / 2, model.baseline, side.width - 36, space)
     face = card(side.width, side.height, lines, model.model(), model.guides()).saying(LETTERS[letter].name)
-    count = min(4, int((sheet.width - 40) // (model.width + 0.35 * space)))
+    count = min(4, int((sheet.width - 40) // (model.width + 0.24 * space)))
     copies = faint_copies([letter] * count, sheet.inset(20, 0), baseline, space)
     return [as_button(face.at(side.centre)), ruled_paper(sheet, _edge(lesson), space), copies, board(sheet)]
 
 
 def _several(lesson):
     """Small models, and one large copy of each that shows its strokes' order."""
-    side, sheet = _split_desk(_SIDE_WIDTH)
+    side, sheet = _split(_DESK, _SIDE_WIDTH)
     stretch, (baseline, space) = sheet.inset(24, 0), ruling(sheet)
     if lesson.kind == "tones":
         cells, copies = side.cells(2, 2, gap=14), []
@@ -137,13 +146,12 @@ def _several(lesson):
     return [models, ruled_paper(sheet, _edge(lesson)), copies, board(sheet)]
 
 
-def _split_desk(side_width):
-    return _DESK._replace(right=_DESK.left + side_width), _DESK._replace(left=_DESK.left + side_width + 16)
-
-
 def _tracing(lesson):
     content = _one_letter(lesson) if len(_written(lesson)) == 1 else _several(lesson)
-    return _writing_page(lesson, 2, _task(lesson, "从绿点开始描{}", "cong2 lü4 dian3 kai1 shi3 miao2 {}"), content)
+    hanzi, numbered = "从绿点开始描{}", "cong2 lü4 dian3 kai1 shi3 miao2 {}"
+    if lesson.letters[0] in _DOTTED:
+        hanzi, numbered = f"{hanzi}，圆点涂一涂", f"{numbered} yuan2 dian3 tu2 yi5 tu2"
+    return _writing_page(lesson, 2, _task(lesson, hanzi, numbered), _TOOLS, content)
 
 
 def modules():
