@@ -48,4 +48,4 @@ def modules():
         task, content = pages[entry.lesson, entry.game]
         tools = _TOOLS if entry.get("clears", True) else None
         backdrop = scenery(LESSONS[entry.lesson].unit, bare=True)
-        yield game_page(entry.lesson, entry.game, "drawing_board", task, guide(), tools, content, backdrop=backdrop)
+        yield game_page(entry.lesson, entry.game, "drawing_board", task, guide(), content, tools, backdrop=backdrop)

@@ -151,7 +151,7 @@ def _tracing(lesson):
     hanzi, numbered = "从绿点开始描{}", "cong2 lü4 dian3 kai1 shi3 miao2 {}"
     if lesson.letters[0] in _DOTTED:
         hanzi, numbered = f"{hanzi}，圆点涂一涂", f"{numbered} yuan2 dian3 tu2 yi5 tu2"
-    return _writing_page(lesson, 2, _task(lesson, hanzi, numbered), _TOOLS, content)
+    return _writing_page(lesson, 2, _task(lesson, hanzi, numbered), content, _TOOLS)
 
 
 def modules():
