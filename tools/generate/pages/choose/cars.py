@@ -15,9 +15,9 @@ from ...kit.timeline import clip, cue, during, key, layer
 from .items import FOUND_EDGE, FOUND_FILL, dealt, pressable, star
 
 _ASKED = syllable("a2")
-_COLUMNS = {3: 246, 1: 522, 4: 798, 2: 1074}  # of each tone, out of their usual order
+_COLUMNS = {4: 226, 1: 504, 2: 782, 3: 1060}  # of each tone, out of their usual order
 _COLOURS = {1: PINK, 2: BLUE, 3: AMBER, 4: PURPLE}
-_BALLOON_Y, _KNOT_Y, _ROAD_Y, _GROUND_Y = 222, 330, 490, 604
+_BALLOON_Y, _KNOT_Y, _ROAD_Y, _GROUND_Y = 232, 344, 500, 604
 _ARRIVAL, _FRAMES = 24, 34
 
 
@@ -34,8 +34,9 @@ def _car(colour):
 
 
 def _balloon(toned, edge, fill):
-    skin = shape(polygon([(0, 92), (12, 108), (-12, 108)], edge), ellipse(0, 0, 92, 98, edge), ellipse(0, 0, 83, 89, fill))
-    return group(skin, ruled_pinyin(toned, 104, 168).at(0, 4)).sized(184, 196).at(0, _BALLOON_Y)
+    knot = polygon([(0, 96), (12, 112), (-12, 112)], edge)
+    skin = shape(knot, ellipse(0, 0, 96, 102, edge), ellipse(0, 0, 87, 93, fill))
+    return group(skin, ruled_pinyin(toned, 84, 168).at(0, 3)).sized(192, 204).at(0, _BALLOON_Y)
 
 
 def _bridge(course):
@@ -63,14 +64,14 @@ def _drive(course, colour):
 
 
 def _item(toned, is_right):
-    course, colour = tone_course(toned.tone, 0, _ROAD_Y, 216, 140), _COLOURS[toned.tone]
+    course, colour = tone_course(toned.tone, 0, _ROAD_Y, 226, 124), _COLOURS[toned.tone]
     balloon = pressable(_balloon(toned, lighten(colour, 0.15), WHITE), silent=True)
     found = pressable(_balloon(toned, FOUND_EDGE, FOUND_FILL), silent=True)
     return clip(
-        shape(rect(-120, _BALLOON_Y, 240, _GROUND_Y - _BALLOON_Y, CLEAR)),
+        shape(rect(-126, _BALLOON_Y, 252, _GROUND_Y - _BALLOON_Y, CLEAR)),
         untouchable(_bridge(course)),
         _drive(course, colour),
-        [during(1, _ARRIVAL - 1, balloon), during(_ARRIVAL, None, found), star((72, 150), _ARRIVAL, 68)]
+        [during(1, _ARRIVAL - 1, balloon), during(_ARRIVAL, None, found), star((-74, 160), _ARRIVAL, 68)]
         if is_right
         else balloon,
         cue(6, toned),

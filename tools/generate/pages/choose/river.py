@@ -6,25 +6,29 @@ from ...kit.game import game_page
 from ...kit.palette import CLEAR, INK, ORANGE, WHITE
 from ...kit.phrases import phrase
 from ...kit.pieces import art, button, picture, shape, untouchable
-from ...kit.shapes import circle, ellipse, polar, rect
+from ...kit.shapes import circle, ellipse, path, polar, rect
 from ...kit.timeline import clip, cue, key, layer, tween
 from .items import FOUND_EDGE, FOUND_FILL, dealt, star
 
 _LETTER = "h"
 _RIGHT_ROW, _WRONG_ROWS = "hhhhhhhhhhh", ("hhhnhhbhhnhh", "hhhhkhhnhbh")
-_ROW_Y = {"a2": 204, "a1": 354, "a3": 504}
+_ROW_Y = {"a2": 212, "a3": 358, "a1": 504}
 _FIRST_X, _LAST_X = 240, 1066
-_START, _GOAL = (110, -14), (1190, -14)
+_START, _GOAL = (106, -6), (1164, -6)
+_ON_TOP = 58
 _HOP = 6  # frames
 _SAID_EVERY = 3  # stones; the hippo is quicker than the voice
 
-_HIPPO = untouchable(picture("hippopotamus", 116).mirrored())
+_HIPPO = untouchable(picture("hippopotamus", 132).mirrored())
+_MELON = untouchable(picture("watermelon", 60)).at(1240, 22)
 _SPLASH = untouchable(shape(circle(*polar(56, angle), 8 - angle % 60 / 10, WHITE) for angle in range(180, 361, 30)))
 
 
-def _stone(letter, edge="#a9b2ba", fill="#f9f7f2"):
-    rock = shape(ellipse(0, 48, 37, 11, "#ffffff60"), rect(-34, -52, 68, 106, edge, 25), rect(-32, -52, 64, 99, fill, 24))
-    label = ruled_pinyin(letter, 44, 96, INK).at(0, 2)
+def _stone(letter, edge="#9aa3a8", fill="#f1ede4"):
+    top = "M2 -54C26 -54 35 -30 35 0C35 32 24 50 -2 50C-26 50 -35 28 -35 -4C-35 -34 -22 -54 2 -54Z"
+    side = "M-35 0H35V10C35 42 24 59 -2 59C-26 59 -35 38 -35 8Z"
+    rock = shape(ellipse(0, 50, 37, 14, "#ffffff60"), path(side, edge), path(top, fill, stroke=edge, width=2))
+    label = ruled_pinyin(letter, 40, 92, INK).at(0, 2)
     return untouchable(rock, label).saying(label)
 
 
@@ -48,7 +52,7 @@ def _crossing(stones):
     green = _stone(_LETTER, FOUND_EDGE, FOUND_FILL)
     return arrival + 10, [
         [layer(key(1, stone), key(_landing(n), green.at(stone.x, stone.y))) for n, stone in enumerate(stones)],
-        layer(_hops([*((stone.x, stone.y - 56) for stone in stones), _GOAL]), key(arrival, _HIPPO.at(_GOAL))),
+        layer(_hops([*((stone.x, stone.y - _ON_TOP) for stone in stones), _GOAL]), key(arrival, _HIPPO.at(_GOAL))),
         star((_GOAL[0] + 10, _GOAL[1] - 62), arrival),
     ]
 
@@ -58,18 +62,19 @@ def _falling_in(stones, letters, stop):
     odd, fall = stones[stop], _landing(stop)
     shown = _stone(letters[stop], ORANGE, "#ffe3b8").at(odd.x, odd.y)
     swell = {fall: {}, fall + 6: {"scale": 1.3}, fall + 28: {}, fall + 34: {"scale": 1}}
-    on_top, under = _HIPPO.at(odd.x, odd.y - 56), _HIPPO.at(odd.x + 30, odd.y + 50).but(rotation=50, alpha=0)
+    spray = {fall + 10: {}, fall + 24: {"scale": 1.7, "alpha": 0}}
+    on_top, under = _HIPPO.at(odd.x, odd.y - _ON_TOP), _HIPPO.at(odd.x + 30, odd.y + 50).but(rotation=50, alpha=0)
     return fall + 40, [
         stones,
+        tween(shown, swell),
         layer(
-            _hops([(stone.x, stone.y - 56) for stone in stones[: stop + 1]]),
+            _hops([(stone.x, stone.y - _ON_TOP) for stone in stones[: stop + 1]]),
             key(fall, on_top, tween="in"),
             key(fall + 12, under),
             key(fall + 28, _HIPPO.at(_START).but(alpha=0), tween="out"),
             key(fall + 38, _HIPPO.at(_START)),
         ),
-        tween(_SPLASH.at(odd.x, odd.y), {fall + 8: {}, fall + 22: {"scale": 1.7, "alpha": 0}}, "out", until=fall + 22),
-        tween(shown, swell),
+        tween(_SPLASH.at(odd.x, odd.y), spray, "out", until=fall + 24),
         cue(fall, odd),
     ]
 
@@ -82,11 +87,11 @@ def _item(letters, is_right):
     voice = [cue(_landing(n), stones[n]) for n in range(0, good - 1, _SAID_EVERY)]
     rest, lit = (shape(rect(40, -70, 1080, 140, fill, 50)) for fill in (CLEAR, "#ffffff55"))
     lane = button(rest, lit, hand=False)
-    return clip(lane, walk, voice, frames=frames, stops=[1, frames] if is_right else [1])
+    return clip(lane, _MELON, walk, voice, frames=frames, stops=[1, frames] if is_right else [1])
 
 
 def page(row):
-    task = phrase("哪条路上都是{}？", "na3 tiao2 lu4 shang4 dou1 shi4", _LETTER)
+    task = phrase("找一找，哪条路上都是{}？", "zhao3 yi5 zhao3 na3 tiao2 lu4 shang4 dou1 shi4", _LETTER)
     items = [
         _item(letters, is_right).named(name).at(0, _ROW_Y[name])
         for name, letters, is_right in dealt(row, [_RIGHT_ROW], _WRONG_ROWS)

@@ -6,7 +6,6 @@ from ...curriculum import WORDS
 from ...kit.cards import as_button, card, slot, syllable_card
 from ...kit.figures import guide
 from ...kit.game import game_page
-from ...kit.layout import shuffled
 from ...kit.palette import SHADOW, SLATE, WHITE
 from ...kit.phrases import Character, Sentence, phrase
 from ...kit.pieces import group, picture, shape, untouchable
@@ -21,34 +20,38 @@ _WEB_X, _WEB_Y, _WEB_RADIUS = 372, 366, 236
 _PLACES = ((_WEB_X - 76, 424), (_WEB_X + 76, 424))
 _CARD = (140, 98)
 _THREADS = ((724, 3), (890, 4), (1056, 3))  # x, and the cards that hang there
+_ORDER = (8, 2, 0, 5, 3, 7, 6, 1, 4, 9)  # where each item hangs, counted down the threads
 _SILK = "#a9b4d0"
 
 
 def _task():
     """The word is said, but its pinyin, which is the answer, is not written above it."""
-    unwritten = [Character(hanzi, SimpleNamespace(text="?", stem=s.stem)) for hanzi, s in zip(_WORD.hanzi, _WORD.syllables)]
+    unwritten = [
+        Character(hanzi, SimpleNamespace(text="?", stem=part.stem)) for hanzi, part in zip(_WORD.hanzi, _WORD.syllables)
+    ]
     before, after = phrase("找出", "zhao3 chu1"), phrase("的两个音节", "de5 liang3 ge4 yin1 jie2")
     return Sentence((*before.parts, *unwritten, *after.parts))
 
 
 def _web():
     spokes = range(15, 375, 30)
-    rings = (
-        path_data("M", polar(r, spokes[-1])) + "".join(path_data("Q", polar(0.9 * r, a - 15), polar(r, a)) for a in spokes)
-        for r in range(60, _WEB_RADIUS, 42)
-    )
+
+    def ring(radius):
+        sags = (path_data("Q", polar(0.9 * radius, angle - 15), polar(radius, angle)) for angle in spokes)
+        return path_data("M", polar(radius, spokes[-1])) + "".join(sags)
+
     return shape(
         circle(0, 5, _WEB_RADIUS, SHADOW),
         circle(0, 0, _WEB_RADIUS, "#f6f4ff", stroke=WHITE, width=6),
         [line([(0, 0), polar(_WEB_RADIUS - 4, angle)], "#d3d6ec", 2.5) for angle in spokes],
-        [line(ring, "#d3d6ec", 2.5) for ring in rings],
+        [line(ring(radius), "#d3d6ec", 2.5) for radius in range(60, _WEB_RADIUS, 42)],
     ).at(_WEB_X, _WEB_Y)
 
 
 def _spider():
     name = text(_WORD.hanzi, 60).at(0, 22)
     return [
-        as_button(picture(_WORD, 200).saying(_WORD).at(_WEB_X, 258), halo=False),
+        as_button(picture(_WORD, 200).saying(_WORD).at(_WEB_X, 258).named("word"), halo=False),
         [slot(*_CARD).at(place) for place in _PLACES],
         as_button(card(170, 80, name, edge=WHITE).saying(_WORD).at(_WEB_X, 530)),
     ]
@@ -58,7 +61,7 @@ def _helicopter():
     """A passer-by with the same initial, to press and hear."""
     word = WORDS["直升机"]
     name = text(word.text, 24, SLATE).at(0, 58)
-    return as_button(group(picture(word, 84).at(0, -10), name).sized(130, 120).saying(word).at(1204, 176), halo=False)
+    return as_button(group(picture(word, 84).at(0, -10), name).sized(130, 120).saying(word).at(1194, 180), halo=False)
 
 
 def _item(toned, is_right, x, y):
@@ -73,12 +76,15 @@ def _item(toned, is_right, x, y):
 
 def page(row):
     spots = [(x, _WEB_Y + 6 + 122 * (n - (count - 1) / 2)) for x, count in _THREADS for n in range(count)]
-    threads = shape(line([(x, 124), (x, _WEB_Y + 61 * (count - 1))], _SILK, 3) for x, count in _THREADS)
+    threads = shape(
+        line("M440 160L520 124H1056", _SILK, 3),
+        [line([(x, 124), (x, _WEB_Y + 61 * (count - 1))], _SILK, 3) for x, count in _THREADS],
+    )
     things = dealt(row, [part.stem for part in _WORD.syllables], _OTHERS)
+    # Backwards, so that the right cards lie on top and their copies fly over the others.
     cards = [
-        _item(toned, is_right, *spot).named(name).at(spot)
-        for (name, toned, is_right), spot in zip(shuffled(things, seed=392), spots)
+        _item(toned, is_right, *spots[place]).named(name).at(spots[place])
+        for (name, toned, is_right), place in reversed(list(zip(things, _ORDER, strict=True)))
     ]
-    cards.sort(key=lambda item: -int(item.props["name"][1:]))  # the flying cards pass over the others
-    rope = shape(line("M470 152Q560 118 724 124H1110", _SILK, 3))
-    return game_page(row.lesson, row.game, "choose", _task(), rope, threads, _web(), _spider(), _helicopter(), guide(), cards)
+    scene = threads, _web(), _spider(), _helicopter(), guide()
+    return game_page(row.lesson, row.game, "choose", _task(), scene, cards)

@@ -8,7 +8,7 @@ from ...kit.game import game_page
 from ...kit.layout import shuffled
 from ...kit.palette import AMBER, BLUE, BROWN, INK, ORANGE, PICTURE_EDGE, PINK, PURPLE, RED, SLATE, WHITE, darken
 from ...kit.phrases import phrase, pinyin_text
-from ...kit.pieces import group, picture, shape
+from ...kit.pieces import art, group, picture, shape
 from ...kit.scenery import scenery
 from ...kit.shapes import circle, line, path, polygon, rect
 from ...kit.text import text
@@ -61,7 +61,7 @@ def stall(row):
     task = phrase("找出{}开头的图画", "zhao3 chu1 kai1 tou2 de5 tu2 hua4", letter)
     spots = [(640 + 218 * (n - 1.5), 404) for n in range(4)]
     goods = _displayed(row, ("猪", "纸"), ("足球", "伞"), spots, (192, 214), 576, seed=35)
-    sign = as_button(letter_card(letter, 210, 158).at(640, 202))
+    sign = as_button(letter_card(letter, 190, 160).at(640, 204))
     backdrop = group(scenery(LESSONS[row.lesson].unit, bare=True), _booth())
     return game_page(row.lesson, row.game, "choose", task, guide(), sign, goods, backdrop=backdrop)
 
@@ -73,7 +73,6 @@ def _wheels(*xs, radius=17):
 def _train(wagons):
     colours = (BLUE, ORANGE, PURPLE)
     return shape(
-        rect(0, 532, 1280, 9, SLATE),
         line([(180, 496), (wagons[-1], 496)], SLATE, 7),
         [(rect(x - 80, 482, 160, 26, colours[n % 3], 8), _wheels(x - 48, x + 48)) for n, x in enumerate(wagons)],
         [circle(x, y, r, WHITE) for x, y, r in ((68, 352, 13), (84, 322, 18), (116, 290, 23))],
@@ -90,10 +89,8 @@ def _train(wagons):
 
 
 def _balloon(letter, colour):
-    skin = shape(
-        polygon([(0, 72), (9, 84), (-9, 84)], colour), circle(0, 0, 76, colour), circle(0, 0, 68, WHITE)
-    )
-    label = ruled_pinyin(letter, 100, 124)
+    skin = shape(polygon([(0, 72), (9, 85), (-9, 85)], colour), circle(0, 0, 76, colour), circle(0, 0, 69, WHITE))
+    label = ruled_pinyin(letter, 90, 108).at(0, 2)
     return as_button(group(skin, label).sized(152, 152).saying(label), halo=False)
 
 
@@ -104,8 +101,8 @@ def train(row):
     spots = [(x, 392) for x in wagons]
     load = _displayed(row, ("竹子", "车", "狮子", "书", "热"), ("刺猬",), spots, (156, 180), 578, seed=39)
     balloons = [
-        _balloon(letter, colour).at(640 + 200 * (n - 1.5), 200)
+        _balloon(letter, colour).at(640 + 200 * (n - 1.5), 198)
         for n, (letter, colour) in enumerate(zip(letters, (PINK, AMBER, BLUE, PURPLE)))
     ]
-    backdrop = group(scenery(LESSONS[row.lesson].unit, bare=True), _train(wagons))
+    backdrop = group(art("scenery/railway"), _train(wagons))
     return game_page(row.lesson, row.game, "choose", task, guide(), balloons, load, backdrop=backdrop)

@@ -4,16 +4,17 @@ Every stone is drawn lit, and is hidden under a plain copy that belongs to the s
 a clicked stone, the next one lights up.
 """
 
-from ...curriculum import LESSONS, WORDS
+import math
+
+from ...curriculum import WORDS
 from ...kit.cards import as_button
 from ...kit.game import game_page
 from ...kit.letters import Writing
 from ...kit.palette import FINAL, ORANGE, PINK, SLATE, YELLOW, lighten
 from ...kit.phrases import phrase
-from ...kit.pieces import button, group, picture, shape, untouchable
+from ...kit.pieces import art, button, group, picture, shape, untouchable
 from ...kit.pinyin import syllable
-from ...kit.scenery import scenery
-from ...kit.shapes import circle, line, path
+from ...kit.shapes import circle, line
 from ...kit.text import text
 from ...kit.timeline import clip, tween
 from ...rows import read_rows
@@ -23,11 +24,11 @@ _LESSON = 4
 _LETTER = syllable("e1")
 _DIGITS = "yi1 er4 san1 si4 wu3 liu4 qi1 ba1 jiu3 shi2".split()
 _RADIUS = 41
-_INK_WIDTH = 62
+_INK_WIDTH = 66
 _SHALLOWS = "#d5f1fb"
 
-(_STROKE,) = Writing("e", 640, 612, 482).strokes
-_CORNER = 76 * 4.82 / _STROKE.length  # the share of the stroke at which the bar ends
+(_STROKE,) = Writing("e", 640, 608, 460).strokes
+_CORNER = math.dist(*(points[0] for _, points in _STROKE.commands[:2])) / _STROKE.length  # where the bar ends
 
 
 def _shares(count):
@@ -40,10 +41,11 @@ def _stretch(start, end):
 
 
 def _stone(number, lit):
-    rim, top, ink = (ORANGE, YELLOW, "#7a3b00") if lit else (_SHALLOWS, "#f9f7f2", SLATE)
-    rock = shape(circle(0, 0, _RADIUS + (0 if lit else 1), rim), None if lit else circle(0, 2, 36, "#a9b2ba"),
-                 circle(0, 0 if lit else -1, 34, top))
-    return group(rock, text(str(number), 46 if lit else 38, ink, bold=True).at(0, 16 if lit else 13))
+    if lit:
+        rock = shape(circle(0, 0, _RADIUS, ORANGE), circle(0, 0, 34, YELLOW))
+        return group(rock, text(str(number), 46, "#7a3b00", bold=True).at(0, 16))
+    rock = shape(circle(0, 0, _RADIUS + 1, _SHALLOWS), circle(0, 2, 37, "#9aa3a8"), circle(0, -1, 35, "#f6f3ec"))
+    return group(rock, text(str(number), 38, SLATE, bold=True).at(0, 13))
 
 
 def _point(index, spots):
@@ -65,17 +67,8 @@ def _goose():
     return group(button(goose, landing, hit=shape(circle(0, 0, _RADIUS + 2)), says=WORDS["鹅"], hand=False))
 
 
-def _pond():
-    shore = (
-        "M330 134C520 116 760 116 950 134C1120 150 1160 250 1156 380C1152 530 1100 604 930 616"
-        "C740 628 540 628 350 616C180 604 128 530 124 380C120 250 160 150 330 134Z"
-    )
-    return shape(
-        path(shore, "#a9d77c", stroke="#a9d77c", width=20),
-        path(shore, "#86d2f0", stroke="#b5e6f7", width=8),
-        line(_STROKE.data, _SHALLOWS, 2 * _RADIUS + 6),
-        line(_STROKE.dashes(9), lighten(SLATE, 0.5), 4),
-    )
+def _shallows():
+    return shape(line(_STROKE.data, _SHALLOWS, 2 * _RADIUS + 6), line(_STROKE.dashes(9), lighten(SLATE, 0.5), 4))
 
 
 def page():
@@ -87,10 +80,10 @@ def page():
     ]
     points = [_point(index, spots) for index in reversed(range(len(spots)))]
     pads = [
-        as_button(lily_pad(toned, PINK).scaled(0.72).at(spot), halo=False)
-        for toned, spot in zip(_LETTER.four_tones, ((268, 270), (268, 478), (1012, 270), (1012, 478)))
+        as_button(lily_pad(toned, PINK).scaled(0.8).at(spot), halo=False)
+        for toned, spot in zip(_LETTER.four_tones, ((250, 276), (1030, 276), (270, 484), (1010, 484)))
     ]
     task = phrase("按顺序点石头，写出{}", "an4 shun4 xu4 dian3 shi2 tou5 xie3 chu1", "e")
-    backdrop = group(scenery(LESSONS[_LESSON].unit), _pond())
+    backdrop = group(art("scenery/lake"), _shallows())
     figure = _goose().named("ren").at(96, 632)
     return game_page(_LESSON, 1, "dot_path", task, pads, segments, points, figure, backdrop=backdrop)

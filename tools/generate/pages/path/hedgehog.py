@@ -4,28 +4,28 @@ No code moves him: each segment is the whole clearing one step on, and hides the
 syllable he wants next.
 """
 
-from ...curriculum import LESSONS, WORDS
+from ...curriculum import WORDS
 from ...kit.cards import as_button, centred_pinyin
 from ...kit.feedback import STAR
 from ...kit.figures import guide
 from ...kit.game import game_page
 from ...kit.palette import AMBER, BROWN, SHADOW, WHITE, darken
 from ...kit.phrases import phrase
-from ...kit.pieces import group, picture, shape
+from ...kit.pieces import art, group, picture, shape
 from ...kit.pinyin import syllable, syllables
-from ...kit.scenery import scenery
 from ...kit.shapes import circle, ellipse, line, path, path_data, rect
 from ...kit.strokes import Stroke
 
 _LESSON, _GAME = 34, 4
 _PATH = syllable("ci1").four_tones
 _DISTRACTORS = syllables("zi1 si1")
-_STUMPS = ((320, 226), (530, 506), (740, 226), (950, 506), (310, 506), (740, 506))
-_RESTS = ((150, 372), (425, 366), (635, 366), (845, 366), (1070, 376))  # where he stands after each step
-_BUBBLES = ((136, 240), (530, 240), (530, 240), (950, 240))
+_STUMPS = ((320, 238), (520, 522), (740, 238), (960, 522), (300, 522), (740, 522))
+_RESTS = ((150, 384), (420, 380), (630, 380), (850, 380), (1070, 388))  # where he stands after each step
+_BUBBLES = ((140, 246), (530, 250), (540, 250), (960, 250))
 _SIDE_TRAILS = ((_RESTS[0], _STUMPS[4]), (_RESTS[2], _STUMPS[5]))
 _APPLES = ((-34, -38), (-6, -50), (-54, -14), (20, -42))
-_GRASS, _TRAIL = "#d3ecb0", "#f1dfae"
+_GRASS = "#c4e5a0"  # of the glade, so that a segment hides the one before without showing an edge
+_TRAIL = "#f7e9c3"
 
 
 def _leg(step):
@@ -39,14 +39,14 @@ def _leg(step):
 def _clearing():
     trails = [_leg(step).data for step in range(len(_PATH))]
     trails += [path_data("M", start) + path_data("L", end) for start, end in _SIDE_TRAILS]
-    trails.append(path_data("M", _RESTS[-1]) + path_data("L", (1160, 350)))
+    trails.append(path_data("M", _RESTS[-1]) + path_data("L", (1170, 330)))
     return group(
         shape(
-            rect(44, 128, 1192, 484, _GRASS, 110, stroke="#b4dc8c", width=8),
+            rect(60, 140, 1190, 470, _GRASS),
             [line(trail, _TRAIL, 54) for trail in trails],
         ),
-        picture("house-with-garden", 150).at(1146, 262),
-        [picture(name, 52).at(x, y) for name, x, y in (("mushroom", 1110, 540), ("herb", 1170, 480), ("herb", 150, 490))],
+        picture("house-with-garden", 170).at(1160, 250),
+        picture("mushroom", 52).at(1130, 520),
     )
 
 
@@ -71,7 +71,7 @@ def _after(steps):
     return group(
         _clearing(),
         walked if steps else None,
-        [STAR.scaled(0.3).at(x + 84, y - 66) for x, y in _STUMPS[:steps]],
+        [STAR.scaled(0.3).at(x - 86, y - 60) for x, y in _STUMPS[:steps]],
         as_button(hedgehog.at(_RESTS[steps]), halo=False),
         as_button(_bubble(_PATH[steps], _BUBBLES[steps], _RESTS[steps]), halo=False) if steps < len(_PATH) else None,
     )
@@ -95,5 +95,5 @@ def page():
         as_button(_stump(toned).at(spot).named(f"a{n}"), halo=False)
         for n, (toned, spot) in enumerate(zip((*_PATH, *_DISTRACTORS), _STUMPS, strict=True), 1)
     ]
-    backdrop = scenery(LESSONS[_LESSON].unit, bare=True)
+    backdrop = art("scenery/glade")
     return game_page(_LESSON, _GAME, "judged_path", task, _after(0), segments, points, guide(), backdrop=backdrop)
