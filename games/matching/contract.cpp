@@ -17,23 +17,11 @@ using Verdict = bool (*)(const Instance& label, const Instance& item);
 
 constexpr double kBeyondTheDot = 20;
 constexpr std::string_view kToneNames[] = {"一声", "二声", "三声", "四声"};
-constexpr std::pair<char, std::string_view> kMarkedVowels[] = {{'a', "āáǎà"}, {'o', "ōóǒò"}, {'e', "ēéěè"},
-                                                               {'i', "īíǐì"}, {'u', "ūúǔù"}, {'v', "ǖǘǚǜ"}};
-
-// "bà" as the voice's files name it: "ba4". Empty for a text without a tone mark.
-std::string numbered(std::string text) {
-    constexpr std::size_t kBytes = 2;
-    for (const auto& [vowel, marked] : kMarkedVowels)
-        for (std::size_t tone = 1; tone <= 4; ++tone)
-            if (const auto at = text.find(marked.substr((tone - 1) * kBytes, kBytes)); at != std::string::npos)
-                return text.replace(at, kBytes, 1, vowel) + std::to_string(tone);
-    return {};
-}
 
 std::string firstSyllable(const Instance& item) {
     const Strings said = item.sounds();
     if (said.size() != 1) throw Violation(item.path(), "must say one thing when pressed");
-    return said.front().substr(0, said.front().find('_'));
+    return syllablesOf(said.front()).front();
 }
 
 bool fits(const Instance& label, const Instance& item) {
@@ -43,17 +31,17 @@ bool fits(const Instance& label, const Instance& item) {
     for (int tone = 1; tone <= 4; ++tone)
         if (texts.back() == kToneNames[tone - 1]) return heard.ends_with(std::to_string(tone));
 
-    const std::string initial = heard.substr(0, heard.find_first_of("aoeiuv"));
-    const std::string written = numbered(texts.back());
-    if (written.empty()) return texts.back() == initial;
+    const std::string initial = initialOf(heard);
+    const std::string written = spokenForm(texts.back());
+    if (!hasTone(written)) return texts.back() == initial;
     return heard == written || heard == initial + written;
 }
 
 void checkSpeech(Page& page, const Instance& item) {
     const std::string said = firstSyllable(item);
     const Strings texts = item.texts();
-    const std::string written = texts.empty() ? "" : numbered(texts.back());
-    page.expect(written.empty() || written == said, item, "shows " + written + " but says " + said);
+    const std::string written = texts.empty() ? "" : spokenForm(texts.back());
+    page.expect(!hasTone(written) || written == said, item, "shows " + written + " but says " + said);
 }
 
 double distance(const Instance& one, const Instance& other) {

@@ -47,17 +47,7 @@ std::vector<Pinyin> heardIn(const Instance& speaker) {
 Pinyin writtenOn(const Instance& card) {
     const Strings texts = card.texts();
     if (texts.empty()) throw Violation(card.path(), "expected it to show pinyin");
-    std::string letters = texts.front(), tone;
-    for (const std::string_view row : {"aāáǎà", "oōóǒò", "eēéěè", "iīíǐì", "uūúǔù", "vǖǘǚǜü"}) {
-        // Each marked vowel takes two bytes.
-        for (size_t mark = 0; 2 * mark + 1 < row.size(); ++mark) {
-            const size_t at = letters.find(row.substr(2 * mark + 1, 2));
-            if (at == std::string::npos) continue;
-            letters.replace(at, 2, 1, row[0]);
-            if (mark < 4) tone = std::to_string(mark + 1);
-        }
-    }
-    return parse(letters + tone);
+    return parse(spokenForm(texts.front()));
 }
 
 // Whether a teacher would accept the writing for what was heard. A vowel alone stands for any syllable that ends in it.

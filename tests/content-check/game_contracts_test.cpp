@@ -1,4 +1,5 @@
 // The contracts of the game frame and the games, on real pages that a test has spoilt.
+// The contracts of the game frame and the games played by clicking, on real pages that a test has spoilt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +71,15 @@ TEST(GameContracts, CatchUnfairAndUnsoundPages) {
         {"Menu/lession31/jy1", [](Page& p) { p.get("a1").object().setX(p.get("b1").origin().x); },
          "a1: starts below its answer"},
         {"Menu/lession12/jy1", [](Page& p) { p.get("a9").object().setY(p.get("a1").origin().y); }, "of another pile"},
+        {"Menu/lession2/jy1", [](Page& p) { swapNames(p, "a2", "a3"); }, "a2: is right, but does not answer"},
+        {"Menu/lession25/jy1", [](Page& p) { swapNames(p, "a1", "a2"); }, "a1: is right, but does not answer"},
+        {"Menu/lession36/jy1", [](Page& p) { swapNames(p, "a5", "a6"); }, "a6: is wrong, but answers"},
+        {"Menu/lession35/jy1", [](Page& p) { swapNames(p, "a2", "a3"); }, "a2: is right, but does not answer"},
+        {"Menu/lession39/jy2", [](Page& p) { swapNames(p, "a1", "a9"); }, "a1: is right, but does not answer"},
+        {"Menu/lession18/jy1", [](Page& p) { swapNames(p, "a5", "a6"); }, "a5: does not stay found"},
+        {"Menu/lession4/jy1", [](Page& p) { swapNames(p, "l3", "l9"); }, "l3: does not join its point"},
+        {"Menu/lession34/jy4", [](Page& p) { swapNames(p, "a1", "a5"); }, "a5: is wrong, but the title asks"},
+        {"Menu/lession16/jy1", [](Page& p) { swapNames(p, "btn2", "btn3"); }, "btn2: does not show its number"},
         {"Menu/lession12/jy4", [](Page& p) { p.get("g5").object().setVisible(true); }, "g5: shows, but the lesson has"},
         {"Menu/lession12/jy4", [](Page& p) { p.get("g3").object().setVisible(false); }, "g3: is hidden, although"},
         {"Menu/lession13/jy1", [](Page& p) { dynamic_cast<rt::Clip&>(p.get("duimc").object()).gotoAndStop(5); },

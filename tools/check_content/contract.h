@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/check_content/page.h"
+#include "tools/check_content/pinyin.h"
 #include "tools/check_content/placement_rules.h"
 #include "tools/check_content/timeline_rules.h"
 

@@ -36,25 +36,28 @@ _POINTER = untouchable(
 
 def _plane():
     body = shape(
-        line("M34 16V26M-38 8V26", SLATE, 3),
-        [circle(x, 27, 5, INK) for x in (34, -38)],
-        path("M-66 -8L-76 -44H-58L-34 -14Z", RED),
-        path("M-70 -14C-30 -22 30 -28 56 -18C80 -8 80 16 52 20C10 24 -40 14 -70 -2Z", WHITE, stroke="#c9d8e6", width=2),
-        path("M40 -20Q58 -18 66 -6H42Z", BLUE),
-        [circle(x, -6, 5, BLUE) for x in (-22, -4, 14)],
-        path("M-8 4H26L-10 30H-30Z", RED),
+        line("M36 16V26M-30 10V26", SLATE, 3),
+        [(circle(x, 27, 5.5, INK), circle(x, 27, 2, WHITE)) for x in (36, -30)],
+        path("M-4 -20L-20 -38Q-12 -42 -4 -38L24 -20Z", darken(RED, 0.15)),
+        path("M-68 -10L-77 -42Q-68 -48 -59 -42L-36 -16Z", RED),
+        path("M-68 -16C-30 -24 30 -30 56 -20C84 -8 82 18 52 21C10 25 -40 16 -68 0Q-76 -8 -68 -16Z", WHITE),
+        path("M-66 1C-30 10 30 14 73 8Q68 19 52 21C10 25 -38 16 -66 1Z", "#d5e5f2"),
+        path("M42 -18Q58 -17 66 -5H46Q41 -5 42 -18Z", BLUE),
+        [circle(x, -9, 5, BLUE) for x in (-28, -11, 6, 23)],
+        path("M-6 3Q12 0 26 4L-2 33Q-12 37 -22 33Z", RED),
+        line("M-56 -6L-76 2", RED, 7),
     )
     return untouchable(body)
 
 
 def _island(number):
     if number == len(_ISLAND_X):
-        hill = "M-84 10C-84 -62 -70 -50 0 -50C70 -50 84 -62 84 10Q0 34 -84 10Z"
+        hill = "M-80 10C-84 -62 -70 -50 0 -50C70 -50 84 -62 80 10Q0 34 -80 10Z"
         feature = shape(rect(-80, -54, 160, 16, SLATE, 8), line("M-64 -46h20M-28 -46h20M8 -46h20M44 -46h20", WHITE, 3))
     else:
         hill = "M-76 10C-66 -66 66 -66 76 10Q0 32 -76 10Z"
         feature = picture("palm-tree", 76).at(-62, -42)
-    land = shape(ellipse(0, 22, 100, 26, "#ffffff80"), ellipse(0, 14, 92, 26, "#f7e0ad"), path(hill, "#7fcb6a"))
+    land = shape(ellipse(0, 20, 95, 26, "#ffffff80"), ellipse(0, 14, 88, 26, "#f7e0ad"), path(hill, "#7fcb6a"))
     return group(land, feature, _badge(number, WHITE, BLUE)).sized(196, 124)
 
 
@@ -65,7 +68,7 @@ def _badge(number, fill, ink):
 def _next_marker(number, first, last):
     """The island's number is lit from `first`, when it takes a click; the arrow comes once the story waits for it."""
     x = _ISLAND_X[number - 1]
-    lit = untouchable(_badge(number, YELLOW, darken(ORANGE, 0.15)).scaled(1.16).moved(x, _ISLAND_Y))
+    lit = untouchable(_badge(number, YELLOW, darken(ORANGE, 0.4)).scaled(1.16).moved(x, _ISLAND_Y))
     arrow = _POINTER.at(x, _ISLAND_Y - 48)
     if first == last:
         return during(first, last, lit, arrow)

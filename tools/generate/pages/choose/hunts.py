@@ -54,12 +54,12 @@ def _duck(letter, _place, found):
         circle(13, 9, 51, FOUND_EDGE if found else "#f7bd2a"),
         circle(13, 9, 48, FOUND_FILL if found else WHITE),
     )
-    return _carrying(ruled_pinyin(letter, 48, 108, INK).at(13, 5), 156, 136, duck)
+    return _carrying(ruled_pinyin(letter, 46, 104, INK).at(12, 5), 148, 130, duck.scaled(0.94))
 
 
 def ducks(row):
-    spots = [(left + 172 * n, y) for left, y in ((226, 232), (190, 384), (240, 536)) for n in range(6)]
-    letters = "y u y y i y  ü y a y u y  y e y ü y i"
+    spots = [(left + 170 * n, y) for left, y in ((226, 234), (190, 382), (238, 530)) for n in range(6)]
+    letters = "y u y y i y  ü y a u y y  y e y ü i y"
     return _hunt(row.lesson, row, letters, _duck, spots, art("scenery/lake"), star_spot=(56, -38))
 
 
@@ -79,9 +79,9 @@ def _drum(letter, place, found):
 
 def _drumsticks():
     stick = untouchable(shape(line("M0 0V-74", _WOOD, 8), circle(0, -78, 12, RED)))
-    beats = {2: 20, 5: -50, 8: -5, 11: -50, 15: 10}
+    beats = {2: 5, 5: -28, 8: 0, 11: -28, 15: 5}
     return [
-        tween(stick.at(92 * side, 30), {frame + lag: {"rotation": side * a} for frame, a in beats.items()}, until=17)
+        tween(stick.at(62 * side, 56), {frame + lag: {"rotation": side * a} for frame, a in beats.items()}, until=17)
         for side, lag in ((-1, 0), (1, 2))
     ]
 
@@ -99,7 +99,7 @@ def _stage():
 
 def drums(row):
     spots = [(215 + 170 * n, 242) for n in range(6)] + [(280 + 180 * n, 484) for n in range(5)]
-    letters, backdrop = "b d p b d p  d b d b d", _in_scenery(row.lesson, _stage())
+    letters, backdrop = "d b p d b d  b d p d b", _in_scenery(row.lesson, _stage())
     return _hunt(row.lesson, row, letters, _drum, spots, backdrop, star_spot=(56, -74), flourish=_drumsticks())
 
 

@@ -14,7 +14,7 @@ _LETTER = "h"
 _RIGHT_ROW, _WRONG_ROWS = "hhhhhhhhhhh", ("hhhnhhbhhnhh", "hhhhkhhnhbh")
 _ROW_Y = {"a2": 212, "a3": 358, "a1": 504}
 _FIRST_X, _LAST_X = 240, 1066
-_START, _GOAL = (106, -6), (1164, -6)
+_START, _GOAL = (102, -10), (1164, -6)
 _ON_TOP = 58
 _HOP = 6  # frames
 _SAID_EVERY = 3  # stones; the hippo is quicker than the voice
@@ -97,4 +97,4 @@ def page(row):
         for name, letters, is_right in dealt(row, [_RIGHT_ROW], _WRONG_ROWS)
     ]
     items.sort(key=lambda item: item.y)  # a hippo hops in front of the row above
-    return game_page(row.lesson, row.game, "choose", task, guide(140), items, backdrop=art("scenery/ford"))
+    return game_page(row.lesson, row.game, "choose", task, guide(130), items, backdrop=art("scenery/ford"))

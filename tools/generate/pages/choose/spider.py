@@ -61,7 +61,7 @@ def _helicopter():
     """A passer-by with the same initial, to press and hear."""
     word = WORDS["直升机"]
     name = text(word.text, 24, SLATE).at(0, 58)
-    return as_button(group(picture(word, 84).at(0, -10), name).sized(130, 120).saying(word).at(1194, 180), halo=False)
+    return as_button(group(picture(word, 84).at(0, -10), name).sized(130, 120).saying(word).at(1198, 164), halo=False)
 
 
 def _item(toned, is_right, x, y):

@@ -99,7 +99,7 @@ def train(row):
     task = phrase("找出{}{}{}{}开头的图画", "zhao3 chu1 kai1 tou2 de5 tu2 hua4", *letters)
     wagons = [296 + 170 * n for n in range(6)]
     spots = [(x, 392) for x in wagons]
-    load = _displayed(row, ("竹子", "车", "狮子", "书", "热"), ("刺猬",), spots, (156, 180), 578, seed=39)
+    load = _displayed(row, ("竹子", "车", "狮子", "书", "热"), ("刺猬",), spots, (156, 180), 583, seed=39)
     balloons = [
         _balloon(letter, colour).at(640 + 200 * (n - 1.5), 198)
         for n, (letter, colour) in enumerate(zip(letters, (PINK, AMBER, BLUE, PURPLE)))

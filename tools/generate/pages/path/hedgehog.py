@@ -20,8 +20,8 @@ _LESSON, _GAME = 34, 4
 _PATH = syllable("ci1").four_tones
 _DISTRACTORS = syllables("zi1 si1")
 _STUMPS = ((320, 238), (520, 522), (740, 238), (960, 522), (300, 522), (740, 522))
-_RESTS = ((150, 384), (420, 380), (630, 380), (850, 380), (1070, 388))  # where he stands after each step
-_BUBBLES = ((140, 246), (530, 250), (540, 250), (960, 250))
+_RESTS = ((150, 384), (420, 380), (630, 380), (850, 380), (1062, 400))  # where he stands after each step
+_BUBBLES = ((140, 246), (530, 240), (530, 240), (960, 240))
 _SIDE_TRAILS = ((_RESTS[0], _STUMPS[4]), (_RESTS[2], _STUMPS[5]))
 _APPLES = ((-34, -38), (-6, -50), (-54, -14), (20, -42))
 _GRASS = "#c4e5a0"  # of the glade, so that a segment hides the one before without showing an edge
@@ -39,10 +39,10 @@ def _leg(step):
 def _clearing():
     trails = [_leg(step).data for step in range(len(_PATH))]
     trails += [path_data("M", start) + path_data("L", end) for start, end in _SIDE_TRAILS]
-    trails.append(path_data("M", _RESTS[-1]) + path_data("L", (1170, 330)))
+    trails.append(path_data("M", _RESTS[-1]) + path_data("L", (1150, 320)))
     return group(
         shape(
-            rect(60, 140, 1190, 470, _GRASS),
+            rect(70, 170, 970, 290, _GRASS),
             [line(trail, _TRAIL, 54) for trail in trails],
         ),
         picture("house-with-garden", 170).at(1160, 250),
@@ -54,7 +54,7 @@ def _bubble(toned, spot, thinker):
     dx, dy = thinker[0] - spot[0], thinker[1] - spot[1]
     puffs = shape(
         ellipse(0, 0, 66, 50, WHITE, stroke=AMBER, width=5),
-        [circle(dx * share, dy * share, r, WHITE, stroke=AMBER, width=3) for share, r in ((0.48, 9), (0.61, 6))],
+        [circle(dx * share, dy * share, r, WHITE, stroke=AMBER, width=3) for share, r in ((0.44, 9), (0.55, 6))],
     )
     return group(puffs, centred_pinyin(toned, 110, 84).moved(0, -2)).sized(132, 100).saying(toned).at(spot)
 
