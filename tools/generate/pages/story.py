@@ -3,16 +3,18 @@
 A segment can be cut short, so each sets its own scene. It ends with an arrow that points at the next island.
 """
 
-from ..curriculum import WORDS
+from ..curriculum import LETTERS, WORDS
 from ..kit.beats import Beats
-from ..kit.cards import ARROW, PLUS, as_button, letter_card, picture_card, syllable_card
+from ..kit.cards import ARROW, PLUS, as_button, card, letter_card, picture_card, syllable_card
 from ..kit.feedback import STAR
 from ..kit.figures import guide
 from ..kit.game import game_page
+from ..kit.letters import Writing, grid
 from ..kit.palette import BLUE, INK, ORANGE, RED, SLATE, WHITE, YELLOW, darken
 from ..kit.phrases import phrase
 from ..kit.pieces import art, group, picture, shape, sound, untouchable
 from ..kit.pinyin import syllable
+from ..kit.shape_pictures import shape_picture
 from ..kit.shapes import circle, ellipse, line, path, polygon, rect
 from ..kit.text import text
 from ..kit.timeline import clip, during, tween
@@ -21,8 +23,9 @@ from ..rows import read_rows
 _LESSON = 16
 _SYLLABLE = syllable("fu1")
 _ISLAND_X = (256, 460, 664, 868, 1072)
-_ISLAND_Y, _FLIGHT_Y, _SKY_Y = 560, 426, 246
-_START = {"x": 640, "y": 280, "scale": 3}
+_ISLAND_Y, _FLIGHT_Y, _SKY_Y = 560, 430, 254
+_SPACE = 76  # of the grid
+_START = {"x": 190, "y": 300, "scale": 1.9}
 _RUNWAY = {"x": _ISLAND_X[-1], "y": 476, "scale": 1.1}
 
 _ARROW_DOWN = [(0, 0), (-30, -34), (-12, -34), (-12, -68), (12, -68), (12, -34), (30, -34)]
@@ -65,14 +68,12 @@ def _badge(number, fill, ink):
     return group(shape(circle(0, 0, 31, fill, stroke=ink, width=4)), text(str(number), 46, ink, bold=True).at(0, 16))
 
 
-def _next_marker(number, first, last):
-    """The island's number is lit from `first`, when it takes a click; the arrow comes once the story waits for it."""
+def _next_marker(number, last):
+    """Lights the island and points at it, but only as the story comes to wait, so as not to hurry the child."""
     x = _ISLAND_X[number - 1]
-    lit = untouchable(_badge(number, YELLOW, darken(ORANGE, 0.4)).scaled(1.16).moved(x, _ISLAND_Y))
-    arrow = _POINTER.at(x, _ISLAND_Y - 48)
-    if first == last:
-        return during(first, last, lit, arrow)
-    coming = {last - 8: {"y": arrow.y - 30, "alpha": 0}, last: {"y": arrow.y, "alpha": 1}}
+    lit = untouchable(_badge(number, YELLOW, darken(ORANGE, 0.4)).scaled(1.16).at(x, _ISLAND_Y))
+    arrow, first = _POINTER.at(x, _ISLAND_Y - 48), max(1, last - 6)
+    coming = {first: {"y": arrow.y - 30, "alpha": 0}} | {last: {"y": arrow.y, "alpha": 1}}
     return [during(first, last, lit), tween(arrow, coming, "out", until=last)]
 
 
@@ -81,17 +82,26 @@ def _card(face, x):
 
 
 def _letter(what, x):
-    return _card(letter_card(what, 190, 214), x)
+    return _card(letter_card(what, 190, 240), x)
 
 
 def _syllable(toned, x):
-    return _card(syllable_card(toned, 204, 190), x)
+    return _card(syllable_card(toned, 204, 200), x)
+
+
+def _walking_stick():
+    """The shape picture of f, on the grid where the first step writes the letter."""
+    paper = card(300, 260, grid(-128, _SPACE / 2, 256, _SPACE)).saying(LETTERS["f"].name)
+    return _card(paper, 640), untouchable(shape_picture("f", 640, _SKY_Y + _SPACE / 2, _SPACE))
 
 
 def _meet_f(beats):
-    beats.wait(10, stretch=0)  # for the plane to leave the sky
-    f = beats.enter(_letter("f", 640), frames=8)
-    beats.say(f.piece, f)
+    paper, stick = map(beats.put, _walking_stick())
+    letter = Writing("f", 640, _SKY_Y + _SPACE / 2, _SPACE)
+    with beats.together():
+        beats.insert(lambda first: letter.written(first, first + 18, until=first + 38), 18)
+        beats.fade(stick, 0.25, 18)
+    beats.say(paper.piece)
     beats.wait(2)
 
 
@@ -111,10 +121,9 @@ def _blend(beats):
 
 def _four_tones(beats):
     for index, toned in enumerate(_SYLLABLE.four_tones):
-        beats.wait(2)
         with beats.together():
             beats.say(beats.enter(_syllable(toned, 640 + 232 * (index - 1.5))).piece)
-    beats.wait(2)
+        beats.wait(2)
 
 
 def _word_card(hanzi, x):
@@ -123,18 +132,18 @@ def _word_card(hanzi, x):
 
 def _meet_word(beats):
     with beats.together():
-        beats.move(beats.put(_syllable(_SYLLABLE.with_tone(3), 756)), 460, _SKY_Y, frames=10)
+        beats.move(beats.put(_syllable(_SYLLABLE.with_tone(3), 756)), 500, _SKY_Y, frames=10)
     with beats.together():
-        beats.enter(untouchable(ARROW).at(632, _SKY_Y), "fade")
-        beats.say(beats.enter(_word_card("斧子", 812)).piece)
+        beats.enter(untouchable(ARROW).at(690, _SKY_Y), "fade")
+        beats.say(beats.enter(_word_card("斧子", 894)).piece)
     beats.wait(0)
 
 
 def _sum_up(beats):
     with beats.together():
-        beats.move(beats.put(_word_card("斧子", 812)), 640, _SKY_Y)
-        beats.enter(_letter("f", 380))
-        beats.enter(_word_card("飞机", 916))
+        beats.put(_word_card("斧子", 894))
+        beats.enter(_letter("f", 366))
+        beats.enter(_word_card("飞机", 620))
         beats.say(phrase("飞机到啦", "fei1 ji1 dao4 la5"))
     beats.wait(0)
 
@@ -146,7 +155,7 @@ def _flight(start, end, step):
 
 def _figure(steps):
     stops = [_START, *({"x": x, "y": _FLIGHT_Y, "scale": 1.2} for x in _ISLAND_X[:-1]), _RUNWAY]
-    content = [during(1, 1, _plane().but(**_START)), _next_marker(1, 1, 1)]
+    content = [during(1, 1, _walking_stick(), _plane().but(**_START)), _next_marker(1, 1)]
     for index, (step, tell) in enumerate(zip(steps, (_meet_f, _blend, _four_tones, _meet_word, _sum_up), strict=True)):
         beats = Beats()
         tell(beats)
@@ -155,7 +164,7 @@ def _figure(steps):
             beats.fitted(step.first, step.last),
             during(step.first, None, visited),
             _flight(stops[index], stops[index + 1], step),
-            _next_marker(index + 2, step.first, step.last) if step is not steps[-1] else None,
+            _next_marker(index + 2, step.last) if step is not steps[-1] else None,
         ]
     return clip(content, frames=steps[-1].last).named("ren")
 

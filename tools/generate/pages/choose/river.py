@@ -62,19 +62,19 @@ def _falling_in(stones, letters, stop):
     odd, fall = stones[stop], _landing(stop)
     shown = _stone(letters[stop], ORANGE, "#ffe3b8").at(odd.x, odd.y)
     swell = {fall: {}, fall + 6: {"scale": 1.3}, fall + 28: {}, fall + 34: {"scale": 1}}
-    spray = {fall + 10: {}, fall + 24: {"scale": 1.7, "alpha": 0}}
-    on_top, under = _HIPPO.at(odd.x, odd.y - _ON_TOP), _HIPPO.at(odd.x + 30, odd.y + 50).but(rotation=50, alpha=0)
+    spray = {fall + 6: {}, fall + 24: {"scale": 1.7, "alpha": 0}}
+    on_top, under = _HIPPO.at(odd.x, odd.y - _ON_TOP), _HIPPO.at(odd.x + 90, odd.y + 64).but(rotation=50, alpha=0)
     return fall + 40, [
         stones,
         tween(shown, swell),
         layer(
             _hops([(stone.x, stone.y - _ON_TOP) for stone in stones[: stop + 1]]),
-            key(fall, on_top, tween="in"),
-            key(fall + 12, under),
+            key(fall, on_top, tween="out"),
+            key(fall + 10, under),
             key(fall + 28, _HIPPO.at(_START).but(alpha=0), tween="out"),
             key(fall + 38, _HIPPO.at(_START)),
         ),
-        tween(_SPLASH.at(odd.x, odd.y), spray, "out", until=fall + 24),
+        tween(_SPLASH.at(under.x, under.y), spray, "out", until=fall + 24),
         cue(fall, odd),
     ]
 
