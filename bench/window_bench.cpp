@@ -36,6 +36,7 @@ public:
 
     void goTo(const std::string& module) {
         for (const Link& link : map_.route(page_, [&](const auto& page) { return page == module; })) follow(link);
+        if (page_ != module) throw std::runtime_error("no way leads to " + module);
     }
 
     void visitEveryPage() {
