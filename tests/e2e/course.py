@@ -161,19 +161,6 @@ class Course:
         if status := self._program.wait(_PATIENCE_SECONDS):
             self._fail(f"the program ended with status {status}")
 
-    def expect_flash(self, what, point, colour):
-        """Like expect_colour, for what shows briefly after a click: clicks again whenever a look has missed it."""
-        index = round(point[1]) * WIDTH + round(point[0])
-
-        def seen_or_clicked(screen):
-            seen = _alike(_pixel(screen, index), bytes.fromhex(colour[1:]))
-            if not seen:
-                self.press()
-                self.release()
-            return seen
-
-        self._wait(what, seen_or_clicked)
-
     def shot(self, name):
         self.desktop.run("import", "-window", "root", _SHOTS / f"{name}.png")
 
