@@ -39,9 +39,9 @@ Strings heardFrom(const Instance& instance) {
     return syllablesOf(sounds.front());
 }
 
-// The letters or syllables in the title, or the syllables of the picture `word` on a page that must not write them.
+// The letters or syllables in the title, or what the button `question` says on a page that must not write them.
 Strings asked(Page& page) {
-    return page.root().has("word") ? heardFrom(page.get("word")) : pinyinIn(page.get("title"));
+    return page.root().has("question") ? heardFrom(page.get("question")) : pinyinIn(page.get("title"));
 }
 
 // A picture counts by the initial of its word.

@@ -1,5 +1,4 @@
 // The contracts of the game frame and the games, on real pages that a test has spoilt.
-// The contracts of the game frame and the games played by clicking, on real pages that a test has spoilt.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -23,9 +23,9 @@ from ..rows import read_rows
 _LESSON = 16
 _SYLLABLE = syllable("fu1")
 _ISLAND_X = (256, 460, 664, 868, 1072)
-_ISLAND_Y, _FLIGHT_Y, _SKY_Y = 560, 430, 254
+_ISLAND_Y, _FLIGHT_Y, _SKY_Y = 560, 446, 252
 _SPACE = 76  # of the grid
-_START = {"x": 190, "y": 300, "scale": 1.9}
+_START = {"x": 226, "y": 330, "scale": 1.9}
 _RUNWAY = {"x": _ISLAND_X[-1], "y": 476, "scale": 1.1}
 
 _ARROW_DOWN = [(0, 0), (-30, -34), (-12, -34), (-12, -68), (12, -68), (12, -34), (30, -34)]
@@ -154,7 +154,7 @@ def _flight(start, end, step):
 
 
 def _figure(steps):
-    stops = [_START, *({"x": x, "y": _FLIGHT_Y, "scale": 1.2} for x in _ISLAND_X[:-1]), _RUNWAY]
+    stops = [_START, *({"x": x + 16, "y": _FLIGHT_Y, "scale": 1.1} for x in _ISLAND_X[:-1]), _RUNWAY]
     content = [during(1, 1, _walking_stick(), _plane().but(**_START)), _next_marker(1, 1)]
     for index, (step, tell) in enumerate(zip(steps, (_meet_f, _blend, _four_tones, _meet_word, _sum_up), strict=True)):
         beats = Beats()

@@ -2,12 +2,13 @@
 
 import math
 
+from ...kit.buttons import speaker_button
 from ...kit.cards import ruled_pinyin
 from ...kit.figures import guide
 from ...kit.game import game_page
 from ...kit.letters import road, tone_course
-from ...kit.palette import AMBER, BLUE, CLEAR, INK, PINK, PURPLE, SLATE, WHITE, darken, lighten
-from ...kit.phrases import phrase
+from ...kit.palette import AMBER, BLUE, CLEAR, FINAL, INK, PINK, PURPLE, SLATE, WHITE, darken, lighten
+from ...kit.phrases import Sentence, Spelling, phrase
 from ...kit.pieces import group, shape, untouchable
 from ...kit.pinyin import syllable
 from ...kit.shapes import circle, ellipse, line, path, polar, polygon, rect
@@ -81,9 +82,12 @@ def _item(toned, is_right):
 
 
 def page(row):
-    task = phrase("找一找，哪辆车是{}？", "zhao3 yi5 zhao3 na3 liang4 che1 shi4", _ASKED)
+    # The tone is said but not written, or the child would only have to match two marks.
+    asking = phrase("听一听，哪辆车是", "ting1 yi5 ting1 na3 liang4 che1 shi4")
+    task = Sentence((*asking.parts, Spelling((("?", FINAL),), _ASKED.stem)))
     items = [
         _item(toned, is_right).named(name).at(_COLUMNS[toned.tone], 0)
         for name, toned, is_right in dealt(row, [_ASKED], _ASKED.other_tones)
     ]
-    return game_page(row.lesson, row.game, "choose", task, items, guide())
+    again = speaker_button(_ASKED).named("question")
+    return game_page(row.lesson, row.game, "choose", task, items, guide(), bar=[again])

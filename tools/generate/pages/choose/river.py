@@ -1,7 +1,6 @@
 """Three rows of lettered stones cross a river. Each row's hippo gets as far as the stones say h."""
 
 from ...kit.cards import ruled_pinyin
-from ...kit.figures import guide
 from ...kit.game import game_page
 from ...kit.palette import CLEAR, INK, ORANGE, WHITE
 from ...kit.phrases import phrase
@@ -12,8 +11,8 @@ from .items import FOUND_EDGE, FOUND_FILL, dealt, star
 
 _LETTER = "h"
 _RIGHT_ROW, _WRONG_ROWS = "hhhhhhhhhhh", ("hhhnhhbhhnhh", "hhhhkhhnhbh")
-_ROW_Y = {"a2": 212, "a3": 358, "a1": 504}
-_FIRST_X, _LAST_X = 240, 1066
+_ROW_Y = {"a2": 210, "a3": 372, "a1": 534}
+_FIRST_X, _LAST_X = 236, 1072
 _START, _GOAL = (102, -10), (1164, -6)
 _ON_TOP = 58
 _HOP = 6  # frames
@@ -29,7 +28,7 @@ def _stone(letter, edge="#9aa3a8", fill="#f1ede4"):
     side = "M-35 0H35V10C35 42 24 59 -2 59C-26 59 -35 38 -35 8Z"
     rock = shape(ellipse(0, 50, 37, 14, "#ffffff60"), path(side, edge), path(top, fill, stroke=edge, width=2))
     label = ruled_pinyin(letter, 40, 92, INK).at(0, 2)
-    return untouchable(rock, label).saying(label)
+    return untouchable(rock.but(scaleX=0.9), label).saying(label)
 
 
 def _landing(index):
@@ -81,11 +80,11 @@ def _falling_in(stones, letters, stop):
 
 def _item(letters, is_right):
     pitch = (_LAST_X - _FIRST_X) / (len(letters) - 1)
-    stones = [_stone(letter).at(_FIRST_X + pitch * n, 5 if n % 2 else -5) for n, letter in enumerate(letters)]
+    stones = [_stone(letter).at(_FIRST_X + pitch * n, 11 if n % 2 else -11) for n, letter in enumerate(letters)]
     good = len(letters) - len(letters.lstrip(_LETTER))
     frames, walk = _crossing(stones) if is_right else _falling_in(stones, letters, good)
     voice = [cue(_landing(n), stones[n]) for n in range(0, good - 1, _SAID_EVERY)]
-    rest, lit = (shape(rect(40, -70, 1080, 140, fill, 50)) for fill in (CLEAR, "#ffffff55"))
+    rest, lit = (shape(rect(30, -76, 1090, 152, fill, 50)) for fill in (CLEAR, "#ffffff55"))
     lane = button(rest, lit, hand=False)
     return clip(lane, _MELON, walk, voice, frames=frames, stops=[1, frames] if is_right else [1])
 
@@ -97,4 +96,4 @@ def page(row):
         for name, letters, is_right in dealt(row, [_RIGHT_ROW], _WRONG_ROWS)
     ]
     items.sort(key=lambda item: item.y)  # a hippo hops in front of the row above
-    return game_page(row.lesson, row.game, "choose", task, guide(130), items, backdrop=art("scenery/ford"))
+    return game_page(row.lesson, row.game, "choose", task, items, backdrop=art("scenery/ford"))

@@ -3,7 +3,7 @@
 from types import SimpleNamespace
 
 from ...curriculum import WORDS
-from ...kit.cards import as_button, card, slot, syllable_card
+from ...kit.cards import as_button, card, syllable_card
 from ...kit.figures import guide
 from ...kit.game import game_page
 from ...kit.palette import SHADOW, SLATE, WHITE
@@ -51,8 +51,8 @@ def _web():
 def _spider():
     name = text(_WORD.hanzi, 60).at(0, 22)
     return [
-        as_button(picture(_WORD, 200).saying(_WORD).at(_WEB_X, 258).named("word"), halo=False),
-        [slot(*_CARD).at(place) for place in _PLACES],
+        as_button(picture(_WORD, 200).saying(_WORD).at(_WEB_X, 258).named("question"), halo=False),
+        [card(*_CARD, text("?", 60, _SILK, bold=True).at(0, 22), edge=_SILK).at(place) for place in _PLACES],
         as_button(card(170, 80, name, edge=WHITE).saying(_WORD).at(_WEB_X, 530)),
     ]
 
@@ -60,8 +60,8 @@ def _spider():
 def _helicopter():
     """A passer-by with the same initial, to press and hear."""
     word = WORDS["直升机"]
-    name = text(word.text, 24, SLATE).at(0, 58)
-    return as_button(group(picture(word, 84).at(0, -10), name).sized(130, 120).saying(word).at(1198, 164), halo=False)
+    name = text(word.text, 24, SLATE).at(0, 48)
+    return as_button(group(picture(word, 78).at(0, -16), name).sized(130, 110).saying(word).at(232, 66), halo=False)
 
 
 def _item(toned, is_right, x, y):

@@ -105,4 +105,4 @@ def train(row):
         for n, (letter, colour) in enumerate(zip(letters, (PINK, AMBER, BLUE, PURPLE)))
     ]
     backdrop = group(art("scenery/railway"), _train(wagons))
-    return game_page(row.lesson, row.game, "choose", task, guide(), balloons, load, backdrop=backdrop)
+    return game_page(row.lesson, row.game, "choose", task, balloons, load, backdrop=backdrop)
