@@ -6,6 +6,7 @@
 #include "runtime/content/module_reader.h"
 #include "runtime/core/text_field.h"
 #include "tools/check_content/contract.h"
+#include "tools/check_content/shown.h"
 
 namespace check {
 namespace {
@@ -30,6 +31,13 @@ void swapNames(Page& page, const std::string& one, const std::string& other) {
 void moveBy(Page& page, const std::string& name, const std::string& from, rt::Point by) {
     const rt::Point origin = page.get(from).origin();
     page.get(name).object().setPosition(origin.x + by.x, origin.y + by.y);
+}
+
+void rewrite(Page& page, const std::string& text, const std::string& as) {
+    forEachShown(page.live().root(), [&](const rt::DisplayObject& object) {
+        auto* field = dynamic_cast<rt::TextField*>(const_cast<rt::DisplayObject*>(&object));
+        if (field && field->text() == text) field->setText(as);
+    });
 }
 
 TEST(GameContracts, CatchUnfairAndUnsoundPages) {
@@ -79,6 +87,16 @@ TEST(GameContracts, CatchUnfairAndUnsoundPages) {
         {"Menu/lession4/jy1", [](Page& p) { swapNames(p, "l3", "l9"); }, "l3: does not join its point"},
         {"Menu/lession34/jy4", [](Page& p) { swapNames(p, "a1", "a5"); }, "a5: is wrong, but the title asks"},
         {"Menu/lession16/jy1", [](Page& p) { swapNames(p, "btn2", "btn3"); }, "btn2: does not show its number"},
+        {"Menu/lession1/jy2", [](Page& p) { swapNames(p, "a3", "a4"); }, "a3: is right in color1, which does not fit"},
+        {"Menu/lession23/jy1", [](Page& p) { swapNames(p, "color2", "color4"); }, "a4: is wrong in color4, which fits"},
+        {"Menu/lession8/jy1", [](Page& p) { swapNames(p, "a1", "a3"); }, "a1: is wrong, but the task asks for it"},
+        {"Menu/lession17/jy5", [](Page& p) { swapNames(p, "a4", "a5"); }, "a4: is right, but the task does not ask"},
+        {"Menu/lession30/jy3", [](Page& p) { dynamic_cast<rt::TextField&>(p.get("a1/txt").object()).setText(""); },
+         "a1: has no right colour"},
+        {"Menu/lession8/jy1", [](Page& p) { dynamic_cast<rt::Clip&>(p.get("a2").object()).gotoAndStop(2); },
+         "a2: does not wait on its blank frame"},
+        {"Menu/lession17/jy1", [](Page& p) { rewrite(p, "bá", "pá"); }, "shows pa2 but says bo1_-_a2_-_ba2"},
+        {"Menu/lession22/jy1", [](Page& p) { p.get("say1").object().setVisible(false); }, "lacks a text d"},
         {"Menu/lession12/jy4", [](Page& p) { p.get("g5").object().setVisible(true); }, "g5: shows, but the lesson has"},
         {"Menu/lession12/jy4", [](Page& p) { p.get("g3").object().setVisible(false); }, "g3: is hidden, although"},
         {"Menu/lession13/jy1", [](Page& p) { dynamic_cast<rt::Clip&>(p.get("duimc").object()).gotoAndStop(5); },

@@ -1,7 +1,7 @@
 """The colouring games."""
 
-from .pictures import apples, balloons, fish, flower
 from .mosaic import mosaic
+from .pictures import apples, balloons, fish, flower
 
 
 def modules():

@@ -32,27 +32,27 @@ def _rays(*angles):
     return [line([polar(164, angle, _WIDTH), polar(192, angle, _WIDTH)], YELLOW.colour, 8) for angle in angles]
 
 
-def _portholes(*xs):
-    return [circle(x, 346, 13, lighten(BLUE.colour, 0.6), stroke=WHITE, width=5) for x in xs]
+def _porthole(x):
+    return circle(x, 340, 14, lighten(BLUE.colour, 0.6), stroke=WHITE, width=5)
 
 
 # Paint, corners, the label's place, and what shows on the tile once it has that paint.
 _TILES = (
     (BLUE, ((0, 0), (250, 0), (170, 160), (0, 130)), (150, 72), _cloud(58, 50)),
-    (YELLOW, ((450, 0), (630, 176), (450, 176)), (500, 122), line("M454 10V172", BROWN, 8)),
-    (RED, ((150, 300), (370, 300), (350, 410), (240, 410)), (290, 355), _portholes(226)),
+    (YELLOW, ((450, 0), (630, 176), (450, 176)), (502, 124), line("M454 10V176", BROWN, 8)),
+    (RED, ((150, 300), (370, 300), (350, 410), (240, 410)), (306, 355), _porthole(226)),
     (BLUE, ((450, 0), *_SUN[:6], (630, 176)), (650, 84), [_gull(560, 40), _rays(172, 154, 136)]),
     (YELLOW, ((450, 30), (450, 300), (220, 300)), (376, 222), ()),
     (BLUE, ((0, 300), (150, 300), (240, 410), (450, 410), (450, 464), (0, 464)), (80, 384),
      _waves((180, 430), (290, 436), (390, 432))),
-    (RED, ((370, 300), (530, 300), (550, 410), (350, 410)), (450, 355), _portholes(390, 510)),
+    (RED, ((370, 300), (530, 300), (550, 410), (350, 410)), (450, 355), ()),
     (BLUE, ((250, 0), (450, 0), (450, 30), (326, 176), (170, 160)), (290, 86),
      path("M446 4V32L392 18Z", RED.colour)),
     (YELLOW, ((900, 0), *_SUN), (844, 58), ()),
     (BLUE, ((630, 176), *_SUN[5:], (900, 300), (710, 300)), (770, 232), _rays(116, 98)),
-    (RED, ((530, 300), (750, 300), (660, 410), (550, 410)), (610, 355), _portholes(674)),
+    (RED, ((530, 300), (750, 300), (660, 410), (550, 410)), (594, 355), _porthole(674)),
     (BLUE, ((0, 130), (170, 160), (326, 176), (220, 300), (0, 300)), (170, 230), _cloud(62, 214)),
-    (YELLOW, ((450, 176), (630, 176), (710, 300), (450, 300)), (560, 238), line("M454 180V296", BROWN, 8)),
+    (YELLOW, ((450, 176), (630, 176), (710, 300), (450, 300)), (560, 238), line("M454 176V296", BROWN, 8)),
     (BLUE, ((900, 300), (750, 300), (660, 410), (450, 410), (450, 464), (900, 464)), (820, 384),
      _waves((720, 430), (610, 436), (510, 432))),
 )
@@ -65,7 +65,7 @@ def _area(paint, corners, label_spot, details, letters):
     def look(colour):
         if colour != paint.colour:
             return shape(path(outline, colour, stroke=OUTLINE, width=3, join="round"))
-        fill = darken(colour, 0.14) if is_sea else lighten(colour, 0.2) if paint == BLUE else colour
+        fill = darken(colour, 0.08) if is_sea else lighten(colour, 0.36) if paint == BLUE else colour
         # The seam fades, so that tiles of one paint grow together into the picture.
         return shape(path(outline, fill, stroke=darken(fill, 0.06), width=3, join="round"), details)
 

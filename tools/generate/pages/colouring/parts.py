@@ -134,8 +134,8 @@ def _brush(colour):
     return group(paths.at(_BRUSH_CLEARANCE, 0)).but(rotation=-48)
 
 
-def colouring_page(row, task, paints, areas, *, tags=None, under=(), over=(), **options):
-    """The page of a row. `tags` label the pots; `under` and `over` are what is drawn below and above the areas."""
+def colouring_page(row, task, paints, areas, *, tags=None, under=(), **options):
+    """The page of a row. `tags` label the pots; `under` is what is drawn beneath the areas."""
     height = len(paints) * (_POT_HEIGHT + 12) + 18
     tray = Box(_TRAY_X - 78, 118, _TRAY_X + 78, 118 + height)
     pots = column(map(_pot, paints, tags or [None] * len(paints)), tray, gap=12)
@@ -147,7 +147,6 @@ def colouring_page(row, task, paints, areas, *, tags=None, under=(), over=(), **
         task,
         under,
         [_area_clip(area, paints).named(f"a{number}") for number, area in enumerate(areas, 1)],
-        untouchable(over) if over else None,
         panel(tray.width, tray.height, WOOD, CREAM).at(tray.centre),
         [pot.named(f"color{number}") for number, pot in enumerate(pots, 1)],
         _pointing_hand(pots),

@@ -23,34 +23,31 @@ def _written(letters, x):
 
 
 def _meeting(whole, first, dots_off):
-    """Copies of the initial and the final walk to the end of the banner from frame `first`; then the dots fly."""
-    initial, final = _written(whole.initial, _INITIAL_X), _written(whole.written_final, _FINAL_X)
+    """From frame `first` the initial and the final come together at the end of the banner; then the dots fly."""
     half = _written(whole.text, 0).width / 2
-    initial_way = _SYLLABLE_X - half + initial.width / 2 - _INITIAL_X
-    final_way = _SYLLABLE_X + half - final.width / 2 - _FINAL_X
+    initial = _written(whole.initial, _SYLLABLE_X - half + _written(whole.initial, 0).width / 2)
+    final = _written(whole.written_final, _SYLLABLE_X + half - _written(whole.written_final, 0).width / 2)
 
-    def walk(piece, way, later=None):
-        return tween(piece, {first: {"x": piece.x}, first + 10: {"x": piece.x + way}, **(later or {})})
+    def arriving(piece, side, later=None):
+        apart = {first: {"x": piece.x + 44 * side, "alpha": 0}, first + 4: {"alpha": 1}}
+        return tween(piece, {**apart, first + 11: {"x": piece.x}, **(later or {})})
 
-    layers = [walk(initial.model(), initial_way)]
     if not whole.drops_dots:
-        return [layers, walk(final.model(), final_way)]
-    dotted = _written(whole.toned_final.text, _FINAL_X)
-    dots = shape(circle(*stroke.point(0), 7.5, FINAL) for stroke in _written("ü", 0).strokes[2:])
-    flight = {dots_off: {"y": 0, "alpha": 1}, dots_off + 8: {"x": _SYLLABLE_X + 110, "y": -44},
-              dots_off + 14: {"x": _SYLLABLE_X + 130, "y": -60, "alpha": 0}}
-    layers += [walk(final.bare.model(), final_way), walk(dots.at(_FINAL_X, 0), final_way, flight)]
+        return [arriving(initial.model(), -1), arriving(final.model(), 1)]
+    dots = shape(circle(*stroke.point(0), 7.5, FINAL) for stroke in _written("ü", 0).strokes[2:]).at(final.x, 0)
+    flight = {dots_off: {}, dots_off + 8: {"x": final.x + 76, "y": -28}, dots_off + 16: {"y": -52, "alpha": 0}}
+    layers = [arriving(initial.model(), -1), arriving(final.bare.model(), 1), arriving(dots, 1, flight)]
     if whole.tone != NEUTRAL:
+        dotted = _written(whole.toned_final.text, final.x)
         mark, drop = dotted.marks.model(), final.strokes[-1].point(0)[1] - dotted.strokes[-1].point(0)[1]
-        layers.append(walk(mark, final_way, {dots_off + 4: {"y": mark.y}, dots_off + 10: {"y": mark.y + drop}}))
+        layers.append(arriving(mark, 1, {dots_off + 4: {}, dots_off + 10: {"y": mark.y + drop}}))
     return layers
 
 
 def _rule():
     bare = syllable("ju5")
-    said = Utterance(
-        phrase("小{}见到{}", "xiao3 jian4 dao4", "ü", "j"), phrase("去掉两点还读{}", "qu4 diao4 liang3 dian3 hai2 du2", "ü")
-    )
+    meets = phrase("小{}见到{}", "xiao3 jian4 dao4", "ü", "j")
+    said = Utterance(meets, phrase("去掉两点还读{}", "qu4 diao4 liang3 dian3 hai2 du2", "ü"))
     parts = [_written("j", _INITIAL_X).model(), _written("ü", _FINAL_X).model()]
     face = facing((_BANNER.x, _BANNER.y), _BANNER.size, _PAPER, parts, _written(bare.text, _SYLLABLE_X).model())
     return speaker(face, said, _PAPER, parts, _meeting(bare, said.syllable_spans[2][0], said.spans[1][0] + 6))
@@ -68,13 +65,13 @@ def _beach_mat(word, x, colour):
     thing = on_disc(word, 128).at(-80, 28)
     flag = [grid(8, -8, 120, 43), Writing(whole.text, 70, -8, 43).model()]
     face = group(mat, flag, thing).sized(292, 222).at(x, 498)
-    said = blend(whole, word)
+    said = blend(whole, word) if len(word.syllables) > 1 else blend(whole)
     parts = [_written(whole.initial, _INITIAL_X).model(), _written(whole.toned_final.text, _FINAL_X).model()]
     motion = [
         _PAPER,
         [swell(part, span, by=1.15) for part, span in zip(parts, said.spans)],
-        _meeting(whole, said.spans[1][1] - 4, said.spans[2][0] + 2),
-        swell(face, said.spans[3], by=1.08),
+        _meeting(whole, said.spans[1][1] - 6, said.spans[2][0] + 2),
+        swell(face, said.spans[-1], by=1.08),
     ]
     return speaker(face, said, motion, glow=lambda _: round_glow(thing.moved(x, face.y)))
 

@@ -5,12 +5,12 @@ from ...kit.buttons import SPEAKER_ICON, disc
 from ...kit.cards import card
 from ...kit.feedback import STAR
 from ...kit.palette import CREAM, RED, SHADOW, TEAL, WHITE, darken, lighten
-from ...kit.phrases import phrase, pinyin_text
+from ...kit.phrases import phrase, spelling
 from ...kit.pieces import art, group, picture, shape
 from ...kit.pinyin import NEUTRAL
 from ...kit.shapes import ellipse, line, path, rect
 from ...kit.text import text
-from ...kit.timeline import tween
+from ...kit.timeline import during, tween
 from .parts import WOOD, Utterance, blend, card_glow, chain_speaker, plain_page, soft_glow, speaker, swell
 
 _SENTENCE = phrase("他叔叔是厨师", "ta1 shu1 shu5 shi4 chu2 shi1")
@@ -56,28 +56,29 @@ def _nephew():
     return group(body, picture("boy-light-skin-tone", 124).at(0, -62)).sized(170, 256).at(266, 298)
 
 
-def _syllable_card(character, x):
-    label = pinyin_text(character.syllable, 66).at(0, -8)
-    return card(146, 168, label, text(character.hanzi, 58).at(0, 62)).at(x, 530)
+def _syllable_card(character, x, runs=None):
+    label = text(runs or spelling(character.syllable).runs, 66, bold=True).at(0, -8)
+    return card(146, 168, label, text(character.hanzi, 58).at(0, 62)).at(x, 526)
 
 
 def _card_speaker(cards, index):
     """A whole syllable is never blended, and a neutral one is heard only in its word."""
-    face, whole = cards[index], _SENTENCE.parts[index].syllable
+    face, character = cards[index], _SENTENCE.parts[index]
+    whole = character.syllable
     if whole.tone == NEUTRAL:
         said = Utterance(WORDS["叔叔"])
         return speaker(face, said, map(_lit, cards[index - 1 : index + 1], said.syllable_spans))
     if whole.is_whole:
         return chain_speaker(face, Utterance(whole), face)
-    said, hanzi = blend(whole), _SENTENCE.parts[index].hanzi
-    parts = [pinyin_text(part, 66) for part in (whole.initial, whole.toned_final)]
-    left = face.x - sum(part.width for part in parts) / 2
-    spots = (left + parts[0].width / 2, left + parts[0].width + parts[1].width / 2)
-    letters = [swell(part.at(x, face.y - 8), span, by=1.3) for part, x, span in zip(parts, spots, said.spans)]
-    blank = card(*face.size, text(hanzi, 58).at(0, 62)).at(face.x, face.y)
-    first, last = said.spans[2]
-    joined = tween(face, {first: {"scale": 1}, first + 3: {"scale": 1.12}, last: {}, last + 5: {"scale": 1}})
-    return speaker(face, said, blank, letters, joined)
+    said = blend(whole)
+    runs = spelling(whole).runs
+
+    def stressing(part):
+        """The card with only that part of its syllable in full colour."""
+        faded = [(letters, colour if n == part else lighten(colour, 0.75)) for n, (letters, colour) in enumerate(runs)]
+        return during(said.spans[part][0], said.spans[part + 1][0] - 1, _syllable_card(character, face.x, faded))
+
+    return speaker(face, said, _lit(face, said.spans[2]), stressing(0), stressing(1))
 
 
 def _lit(piece, span):
@@ -85,9 +86,9 @@ def _lit(piece, span):
 
 
 def _stars(first):
-    spots = ((560, 200, -20), (812, 196, 20), (372, 190, -10), (1010, 176, 14))
+    spots = ((352, 170, -10), (560, 212, -20), (812, 208, 20), (1030, 214, 14))
     return [
-        tween(STAR.at(x, y), {first + 2 * n: {"scale": 0.05}, first + 2 * n + 6: {"scale": 0.42, "rotation": turn}})
+        tween(STAR.at(x, y), {first + 2 * n: {"scale": 0.05}, first + 2 * n + 6: {"scale": 0.48, "rotation": turn}})
         for n, (x, y, turn) in enumerate(spots)
     ]
 
