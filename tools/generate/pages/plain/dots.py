@@ -50,7 +50,7 @@ def _rule():
     said = Utterance(meets, phrase("去掉两点还读{}", "qu4 diao4 liang3 dian3 hai2 du2", "ü"))
     parts = [_written("j", _INITIAL_X).model(), _written("ü", _FINAL_X).model()]
     face = facing((_BANNER.x, _BANNER.y), _BANNER.size, _PAPER, parts, _written(bare.text, _SYLLABLE_X).model())
-    return speaker(face, said, _PAPER, parts, _meeting(bare, said.syllable_spans[2][0], said.spans[1][0] + 6))
+    return speaker(face, said, _PAPER, parts, _meeting(bare, said.syllable_spans[3][0], said.spans[1][0] + 2))
 
 
 def _beach_mat(word, x, colour):
@@ -69,7 +69,7 @@ def _beach_mat(word, x, colour):
     parts = [_written(whole.initial, _INITIAL_X).model(), _written(whole.toned_final.text, _FINAL_X).model()]
     motion = [
         _PAPER,
-        [swell(part, span, by=1.15) for part, span in zip(parts, said.spans)],
+        [swell(part, span, by=1.07) for part, span in zip(parts, said.spans)],
         _meeting(whole, said.spans[1][1] - 6, said.spans[2][0] + 2),
         swell(face, said.spans[-1], by=1.08),
     ]

@@ -12,7 +12,8 @@ from ...kit.shapes import circle, ellipse, line, path, rect
 from ...kit.text import text
 from ...kit.timeline import tween
 from .parts import (
-    LISTEN, WOOD, Utterance, card_glow, facing, lone_speaker, on_disc, plain_page, round_glow, soft_glow, speaker, swell,
+    LISTEN, WOOD, Utterance, card_glow, facing, lone_speaker, on_disc, plain_page, round_glow, soft_glow,
+    speaker, swell,
 )
 
 _BUBBLE = shape(
