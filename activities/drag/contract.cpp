@@ -27,9 +27,9 @@ Shared sharedOn(const Page& page) {
 std::string partOf(const std::string& stem, Shared part) {
     static const std::map<std::string, std::string> kToneNames = {
         {"yi1", "1"}, {"er4", "2"}, {"san1", "3"}, {"si4", "4"}};
-    const std::string first = stem.substr(0, stem.find('_'));
+    const std::string first = syllablesOf(stem).front();
     if (part == Shared::Syllable) return first;
-    if (part == Shared::Initial) return first.substr(0, first.find_first_of("aoeiuv"));
+    if (part == Shared::Initial) return initialOf(first);
     return stem.starts_with(first + "_sheng1") ? kToneNames.at(first) : first.substr(first.size() - 1);
 }
 

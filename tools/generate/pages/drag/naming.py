@@ -4,7 +4,7 @@ from functools import partial
 
 from ...curriculum import WORDS
 from ...kit.cards import as_button, card, centred_pinyin, picture_card, slot, syllable_card
-from ...kit.palette import AMBER, BLUE, CREAM, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darken
+from ...kit.palette import AMBER, BLUE, CREAM, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW, darken
 from ...kit.phrases import phrase
 from ...kit.pieces import group, picture, shape
 from ...kit.pinyin import syllable, syllables
@@ -106,19 +106,20 @@ def _chess(_row):
         rect(226, 220, 828, 264, "#efcf9a", 22, stroke=WOOD, width=6),
         line("".join(f"M{x} 224V480" for x in across(3, 200)), "#dcb273", 3),
     )
-    players = [picture(f"{who}-light-skin-tone", 92).at(x, 168) for who, x in (("boy", 350), ("girl", 930))]
-    said = speaking(card(440, 76, text("我们一起下棋", 56).at(0, 20)).saying(sentence).at(640, 166))
+    players = [picture(f"{who}-light-skin-tone", 84).at(x, 178) for who, x in (("boy", 340), ("girl", 940))]
+    said = speaking(card(440, 70, text("我们一起下棋", 52).at(0, 19)).saying(sentence).at(640, 172))
     columns = [
         [as_button(_chessman(sign, sound).at(x + 12, 294), halo=False), text(number, 36).at(x - 68, 266),
          slot(*_CARD).at(x, 420)]
         for sign, sound, number, x in zip("一起下棋", sounds, numbers, spots)
     ]
-    labels = [centred_pinyin(sound, 124, 100).moved(0, 6) for sound in sounds]
-    hints = [text(number, 28).at(-55, -19) if number in "①③" else None for number in numbers]
+    labels = [centred_pinyin(sound, 140, 100).moved(0, 6) for sound in sounds]
+    badge = shape(circle(0, 0, 19, YELLOW))
+    hints = [group(badge, text(number, 34).at(0, 12)).at(-68, -42) if number in "①③" else None for number in numbers]
     cards = [card(*_CARD, label, hint).saying(label) for label, hint in zip(labels, hints)]
     shelf, faces = lower_row(cards, spots, gap=24)
     keys = [sound.text for sound in sounds]
-    targets = [target((x, 420), reach(200, _CARD[0]), 140, 4, key) for x, key in zip(spots, keys)]
+    targets = [target((x, 420), reach(200, _CARD[0] + 14), 140, 4, key) for x, key in zip(spots, keys)]
     task = phrase("听一听，把拼音拖到字下面", "ting1 yi5 ting1 ba3 pin1 yin1 tuo1 dao4 zi4 xia4 mian4")
     return Scene(task, [board, players, said, columns, shelf], targets, list(map(piece, faces, keys)))
 

@@ -6,7 +6,7 @@ from typing import NamedTuple
 from ...kit.cards import as_button, card, ruled_pinyin
 from ...kit.frame import SPEAKER_BADGE
 from ...kit.layout import Box, row, shuffled
-from ...kit.palette import BLUE, CLEAR, CREAM, GREEN, ORANGE, PINK, PURPLE, SYLLABLE_EDGE, WHITE, YELLOW, translucent
+from ...kit.palette import BLUE, CLEAR, CREAM, GREEN, ORANGE, PINK, PURPLE, SYLLABLE_EDGE, WHITE, YELLOW, lighten
 from ...kit.phrases import pinyin_text
 from ...kit.pieces import STAGE_HEIGHT, STAGE_WIDTH, group, shape, untouchable
 from ...kit.scenery import scenery
@@ -19,7 +19,7 @@ WOOD = "#c8935a"
 LOWER_TRAY = Box(170, 491, 1110, 613)
 SIDE_TRAY = Box(24, 128, 252, 524)
 
-DROP_HERE = shape(line("M0 -18V18M-16 3L0 19L16 3", translucent(ORANGE, 0.55), 8))
+DROP_HERE = shape(circle(0, 0, 34, CREAM), line("M0 -18V18M-16 3L0 19L16 3", lighten(ORANGE, 0.3), 8))
 
 _SLACK = 18  # a piece's box is a little larger than its face: texts overhang, and it grows under the pointer
 

@@ -7,7 +7,7 @@ from ...kit.cards import as_button, picture_card, slot
 from ...kit.palette import BLUE, BROWN, CREAM, FINAL, GREEN, INK, ORANGE, SHADOW, WHITE, darken, lighten
 from ...kit.phrases import phrase, pinyin_text
 from ...kit.pieces import group, picture, shape
-from ...kit.shapes import centred_rect, circle, ellipse, line, path, polygon, rect
+from ...kit.shapes import centred_rect, circle, ellipse, line, linear, path, polar, polygon, rect
 from .parts import (
     COLOURS, DROP_HERE, WOOD, Scene, across, lawn, letter_tile, lower_row, piece, reach, speaking, target
 )
@@ -47,32 +47,36 @@ def _houses(_row):
     return Scene(task, [setting, shelf, floor], targets, pieces)
 
 
-_BASKET = shape(
-    ellipse(0, 152, 104, 8, SHADOW),
-    line("M-108 -60C-118 -232 118 -232 108 -60", darken(_STRAW, 0.2), 12),
-    path("M-120 40H120L98 138Q94 152 76 152H-76Q-94 152 -98 138Z", _STRAW),
-    line("".join(f"M{x} 100L{0.88 * x} 148" for x in range(-90, 91, 30)) + "M-100 122Q0 140 100 122",
-         darken(_STRAW, 0.2), 3),
-    rect(-116, -108, 232, 216, lighten(_STRAW, 0.72), 56, stroke=darken(_STRAW, 0.12), width=14),
-    line("".join(f"M{n} -113l8 10M{n} 103l8 10M-121 {n}l10 8M111 {n}l10 8" for n in range(-58, 59, 18)), _STRAW, 4),
-)
-
-
-def _fruit(word, size):
-    disc = shape(circle(0, 0, size / 2 - 2, "#e2f1fc", stroke=BLUE, width=4))
-    return group(disc, picture(word, 0.72 * size)).sized(size, size).saying(word)
+def _basket():
+    """Seen from the front and above, with its origin in the middle of the opening."""
+    dark = darken(_STRAW, 0.22)
+    bands = "".join(f"M{-w} {y}Q0 {y + 74} {w} {y}" for w, y in ((117, 66), (113, 96), (107, 126), (100, 156)))
+    ribs = "".join(f"M{x} 60Q{x} 150 {0.8 * x} {210 - x * x / 900:.0f}" for x in range(-96, 97, 32))
+    inner_bands = "".join(f"M{-w} {y}Q0 {y - 110} {w} {y}" for w, y in ((114, -4), (106, 34), (80, 66)))
+    heights = {x: 92 * (1 - (x / 116) ** 2) ** 0.5 for x in range(-90, 91, 36)}
+    inner_ribs = "".join(f"M{x} {-height:.0f}L{0.8 * x} {height:.0f}" for x, height in heights.items())
+    return shape(
+        ellipse(0, 208, 100, 10, SHADOW),
+        path("M-120 0Q-122 130 -90 194Q0 232 90 194Q122 130 120 0Z", _STRAW),
+        line(bands + ribs, dark, 3),
+        ellipse(0, 0, 116, 92, linear(0, -92, 0, 92, lighten(_STRAW, 0.2), darken(_STRAW, 0.45))),
+        line(inner_bands + inner_ribs, darken(_STRAW, 0.3), 2),
+        ellipse(0, 0, 116, 92, stroke=dark, width=16),
+        line([(116 * x, 92 * y) for x, y in (polar(1 + 0.05 * (-1) ** n, 5 * n) for n in range(73))], _STRAW, 4),
+    )
 
 
 def _baskets(_row):
     """Either basket marked k takes any picture, so each picture has a corner of its own in all of them."""
-    pitch, y, size = 262, 334, 98
+    pitch, y, size = 266, 256, 112
     spots = across(4, pitch)
     baskets = (("g", spots[0]), ("t", spots[2]), ("k", spots[1]), ("k", spots[3]))
-    setting = [[_BASKET.at(x, y), speaking(letter_tile(letter, 112, 116).at(x, y - 158))] for letter, x in baskets]
-    targets = [target((x, y), reach(pitch, size), 170, 90, look=DROP_HERE) for _, x in baskets]
-    shelf, faces = lower_row([_fruit(WORDS[hanzi], size) for hanzi in ("卡车", "裤子", "蝌蚪", "筷子")])
-    corners = ((-52, -48), (52, 52), (52, -48), (-52, 52))
-    task = phrase("听声母，把图片放进篮子里", "ting1 sheng1 mu3 ba3 tu2 pian4 fang4 jin4 lan2 zi5 li3")
+    setting = [[_basket().at(x, y), speaking(letter_tile(letter, 108, 112).at(x, y + 162))] for letter, x in baskets]
+    targets = [target((x, y), reach(pitch, size), 60, 170, look=DROP_HERE) for _, x in baskets]
+    words = [WORDS[hanzi] for hanzi in ("卡车", "裤子", "蝌蚪", "恐龙")]
+    shelf, faces = lower_row([picture(word, size).saying(word) for word in words])
+    corners = ((-52, -54), (50, 40), (52, -54), (-50, 40))
+    task = phrase("听声母，把东西放进篮子里", "ting1 sheng1 mu3 ba3 dong1 xi5 fang4 jin4 lan2 zi5 li3")
     pieces = [piece(face, offset=corner) for face, corner in zip(faces, corners)]
     return Scene(task, [setting, shelf], targets, pieces, lawn(LESSONS[24].unit))
 
@@ -101,11 +105,25 @@ def _pond_letter(with_bubbles):
 
 _SHORE = "M-184 -20C-190 -130 -90 -170 -10 -152S190 -170 184 -30S150 170 10 160S-178 130 -184 -20Z"
 _WATER = lighten(BLUE, 0.74)
+_STONES = ((-96, 152, 22), (-62, 162, 15), (52, 160, 19), (166, -104, 18), (148, -128, 13))
 _POND = shape(
-    path(_SHORE, _WATER, stroke="#eadcb4", width=14),
+    path(_SHORE, linear(0, -150, 0, 160, lighten(_WATER, 0.6), lighten(BLUE, 0.5)), stroke="#eadcb4", width=14),
+    [(ellipse(x, y + 3, r, 0.7 * r, "#9aa5ae"), ellipse(x, y, r, 0.62 * r, "#c3cbd1")) for x, y, r in _STONES],
+    path("M-92 -122L-62 -134C-80 -146 -126 -136 -126 -120C-126 -102 -62 -100 -56 -122Z", lighten(GREEN, 0.2)),
     line("M-138 14q8 -8 16 0t16 0M106 22q8 -8 16 0t16 0", WHITE, 4),
     line("M-160 140Q-168 100 -182 84M-154 142V84M-148 144Q-140 116 -128 106", GREEN, 6),
     line("M-154 88V66", BROWN, 12),
+)
+
+
+_GARDEN = (
+    ("tulip", 70, 840, 590), ("tulip", 54, 884, 604), ("sunflower", 92, 980, 584), ("butterfly", 56, 720, 536)
+)
+_BOWL = shape(
+    ellipse(0, 84, 96, 9, SHADOW),
+    path("M-92 -76C-150 -30 -140 60 -70 84H70C140 60 150 -30 92 -76Z", "#f2fbff", stroke=WHITE, width=6),
+    path("M-112 -48C-140 0 -124 60 -68 80H68C124 60 140 0 112 -48Q56 -60 0 -48T-112 -48Z", lighten(BLUE, 0.6)),
+    line("M-98 -77H98", WHITE, 10),
 )
 
 
@@ -119,9 +137,11 @@ def _ponds(_row):
     ]
     hollow = shape(_fish_outline(WHITE, stroke=lighten(ORANGE, 0.3), width=4))
     targets = [target((x, y + 66), reach(pitch, 190), 150, 50, look=hollow) for x in (right, left, middle)]
-    bowl = shape(ellipse(380, 556, 124, 66, _WATER, stroke="#eadcb4", width=10))
+    dwellers = (("frog", left), ("duck", middle), ("turtle", right))
+    friends = [picture(name, 64).at(x + 40, y - 138) for name, x in dwellers]
+    flowers = [picture(name, size).at(x, y) for name, size, x, y in _GARDEN]
     task = phrase("把小鱼送到{}的池塘里", "ba3 xiao3 yu2 song4 dao4 de5 chi2 tang2 li3", "ü")
-    return Scene(task, [setting, bowl], targets, [piece(_fish().at(380, 556))], lawn(LESSONS[9].unit))
+    return Scene(task, [setting, friends, flowers, _BOWL.at(330, 576)], targets, [piece(_fish().at(330, 586))], lawn(LESSONS[9].unit))
 
 
 SCENES = {(9, 2): _ponds, (22, 3): _houses, (24, 1): _baskets}
