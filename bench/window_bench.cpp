@@ -34,8 +34,10 @@ public:
         startUp = now() - started_;
     }
 
-    void goTo(const std::string& module) {
+    bool goTo(const std::string& module) {
         for (const Link& link : map_.route(page_, [&](const auto& page) { return page == module; })) follow(link);
+        if (page_ != module) std::printf("no clicks lead to %s\n", module.c_str());
+        return page_ == module;
         if (page_ != module) throw std::runtime_error("no way leads to " + module);
     }
 
@@ -179,17 +181,14 @@ void measure(const char* file) {
     print("pointer to a lit button", session.timeMoves(lessonButtons(), false));
     sleep_for(2s);
     session.printLoad("on a still page", watch);
-    if (animation) {
-        session.goTo(*animation);
+    if (animation && session.goTo(*animation)) {
         session.printLoad("in an animation", [] { sleep_for(15s); });
     }
-    if (board) {
-        session.goTo(board->module);
+    if (board && session.goTo(board->module)) {
         print("pointer to ink", session.timeMoves(spiralFrom(board->at), true));
         session.printLoad("drawing, 100 moves/s", [&] { session.scribble(board->at); });
     }
-    if (piece) {
-        session.goTo(piece->module);
+    if (piece && session.goTo(piece->module)) {
         print("pointer to a dragged piece", session.timeMoves(spiralFrom(piece->at), true));
     }
     session.visitEveryPage();

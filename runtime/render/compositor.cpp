@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/render/paint.h"
+#include "runtime/render/warp.h"
 
 namespace render {
 namespace {
@@ -39,6 +40,9 @@ void draw(const Canvas& canvas, const Item& item, const ShapeItem& shape) {
 }
 
 void draw(const Canvas& canvas, const Item& item, const ImageItem& image) {
+    const rt::Matrix& m = image.place;
+    if (!image.opaque && m != rt::Matrix{.tx = m.tx, .ty = m.ty})
+        return drawWarped(canvas, Canvas(image.image.get()), m, item.alpha);
     const ContextPtr cr = canvas.context();
     transformBy(cr.get(), image.place);
     cairo_set_source_surface(cr.get(), image.image.get(), 0, 0);

@@ -8,8 +8,6 @@
 namespace render {
 namespace {
 
-// Larger shapes are mostly plain fill, which Cairo does as fast.
-constexpr int64_t kLargestStamp = 300'000;
 // Places are rounded to this, so that few stamps of a shape are needed.
 constexpr double kStepsPerPixel = 4;
 
@@ -57,7 +55,7 @@ std::optional<Item> ShapePlacer::place(const rt::DisplayObject& owner, ShapeItem
     for (double* at : {&shape.place.tx, &shape.place.ty}) *at = std::round(*at * kStepsPerPixel) / kStepsPerPixel;
     const Item paths{DeviceBox::touching(shape.place.apply(bounds).inflated(1), within), 1, shape};
     if (paths.box.empty()) return std::nullopt;
-    if (shape.silhouette || paths.box.area() > kLargestStamp) return paths;
+    if (shape.silhouette) return paths;
 
     Placed& placed = placed_[&owner];
     if (placed.owner.expired())

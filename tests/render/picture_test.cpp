@@ -1,4 +1,5 @@
 // SVG pictures: their size on the output, and how often they are drawn from the SVG.
+#include "runtime/core/clip.h"
 #include "scene.h"
 
 namespace {
@@ -29,6 +30,21 @@ TEST_F(PictureTest, FillsItsBoxAtAnyScale) {
         const scene::Frame f(renderer, stage, 1280, 720);
         EXPECT_EQ(f.at(int(c.sun.x), int(c.sun.y)), kSun) << c.name;
         EXPECT_EQ(f.at(int(c.ground.x), int(c.ground.y)), kWhite) << c.name;
+    }
+}
+
+TEST_F(PictureTest, RoundPictureTurnedAboutItsMiddleLooksTheSame) {
+    auto pivot = rt::Clip::empty();
+    pivot->addChild(scene::picture("sun.svg", 300, 300)).setPosition(-150, -150);
+    stage.addChild(pivot).setPosition(400, 300);
+    for (const double alpha : {1.0, 0.5}) {
+        pivot->setAlpha(alpha);
+        pivot->setRotation(0);
+        const scene::Frame upright(renderer, stage, 1280, 720);
+        pivot->setRotation(90);
+        EXPECT_EQ(scene::Frame(renderer, stage, 1280, 720).differences(upright, 40), 0);
+        pivot->setRotation(33);
+        EXPECT_EQ(scene::Frame(renderer, stage, 1280, 720).differences(upright, 80), 0);
     }
 }
 
