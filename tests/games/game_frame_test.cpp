@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <map>
 
 #include "games/families.h"
@@ -29,11 +28,6 @@ std::string gamePath(int lesson, int game) {
 
 class EveryGame : public testing::TestWithParam<frame::Row> {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(PINYIN_CONTENT_DIR) / (gamePath(lesson, game) + ".json")))
-            GTEST_SKIP() << "no such page";
-    }
-
     const int lesson = GetParam().lesson;
     const int game = GetParam().game;
 };

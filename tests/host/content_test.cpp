@@ -65,7 +65,6 @@ TEST_F(RealContent, EveryLessonOpensItsActivityMenuOrItsFirstGameAndComesBack) {
             n == 5 || n == 9 || n == 12 || n == 17 || n == 22 || n == 26 || n == 30 || n == 34 || n == 39;
         EXPECT_NE(menuLesson, gameChain);
         if (gameChain) {
-            // The fallback asks for the first game; until it exists the list stays.
             EXPECT_EQ(p.lastRequested(), folder + "/jy1");
             host().ldF();
             p.player.settle();
