@@ -44,12 +44,13 @@ void checkSpeaker(Page& page, const Instance& speaker) {
     const Strings sounds = speaker.sounds();
     if (sounds.size() != 1) throw Violation(speaker.path(), "must say one thing when pressed");
     const std::string& said = sounds.front();
+    const std::string butSays = " but says " + said;
     for (const std::string& text : speaker.texts()) {
         std::istringstream syllables(text);
         for (std::string syllable; syllables >> syllable;)
             if (const std::string written = spokenForm(syllable); hasTone(written))
                 page.expect(std::ranges::count(syllablesOf(said), written) > 0, speaker,
-                            "shows " + written + " but says " + said);
+                            ("shows " + written).append(butSays));
     }
     checkBlend(page, speaker, said);
 }

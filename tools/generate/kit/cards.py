@@ -9,7 +9,7 @@ from .shapes import centred_rect, circle, line, rect
 from .text import fitted_size, key_text, text
 
 _PICTURE_TINT = "#e2f1fc"  # pictures have no outlines, and a white one would be lost on white
-_X_HEIGHT = 0.51
+X_HEIGHT = 0.51
 _PLACEMENT = ("x", "y", "scale", "name")
 
 
@@ -51,8 +51,8 @@ def syllable_card(what, width=180, height=124, *, colour=None, edge=SYLLABLE_EDG
 
 def ruled_pinyin(what, width, height, colour=None):
     """Pinyin on a four-line grid of that size, centred."""
-    size = fitted_size(spelling(what).runs, height / 3 / _X_HEIGHT, width - 6, bold=True)
-    space = size * _X_HEIGHT
+    size = fitted_size(spelling(what).runs, height / 3 / X_HEIGHT, width - 6, bold=True)
+    space = size * X_HEIGHT
     label = pinyin_text(what, round(size * 0.92) if is_tall(what) else size, colour)
     rules = shape(
         line([(-width / 2, y * space), (width / 2, y * space)], "#f0b1ab" if y == 0.5 else "#b5dcc0", 1 + space / 50)

@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from ...curriculum import TONE_NAMES
 from ...kit.beats import Beats
-from ...kit.cards import as_item, panel
+from ...kit.cards import X_HEIGHT, as_item, panel
 from ...kit.game import game_page
 from ...kit.layout import Box, column
 from ...kit.letters import tone_mark
@@ -20,7 +20,6 @@ ROWS = {row.lesson: row for row in read_rows("activities/colouring")}
 OUTLINE = "#5f6b7a"
 WOOD = "#d9a566"
 
-_X_HEIGHT = 0.51
 _TRAY_X, _POT_WIDTH, _POT_HEIGHT = 96, 128, 126
 # The brush trails the pointer by up to a frame, and a click that lands on it is lost.
 _BRUSH_CLEARANCE = 22
@@ -83,7 +82,7 @@ def ruled_letter(letter, width, space):
     """A letter on a four-line grid that shows on every paint; centred."""
     heights = [(row - 1.5) * space for row in range(4)]
     rules = shape(line([(-width / 2, y), (width / 2, y)], translucent(INK, 0.2), 1.5) for y in heights)
-    label = pinyin_text(letter, round(space / _X_HEIGHT), INK)
+    label = pinyin_text(letter, round(space / X_HEIGHT), INK)
     return group(rules, label.at(0, space / 2)).saying(label)
 
 
