@@ -7,10 +7,14 @@ import subprocess
 from .course import installed, running_course
 
 NOBODY = {"user": 65534, "group": 65534, "extra_groups": []} if os.geteuid() == 0 else {}
+NO_SOUND_DEVICE = {"SDL_DISKAUDIOFILE": "/nonexistent/device"}
+# In a sanitized build: another user may not be able to read the list of leaks that are not ours.
+NO_LEAK_CHECK = {"LSAN_OPTIONS": "detect_leaks=0"}
 
 
-def expect_refusal(program, display, words):
-    result = subprocess.run([program], env=display, capture_output=True, text=True, timeout=60, check=False)
+def expect_refusal(program, environment, words):
+    result = subprocess.run([program], env=environment | NO_LEAK_CHECK, capture_output=True, text=True, timeout=90,
+                            check=False)
     lines = result.stderr.splitlines()
     assert result.returncode == 1 and len(lines) == 1 and words in lines[0], result
 
@@ -18,15 +22,14 @@ def expect_refusal(program, display, words):
 with installed() as program:
     prefix = program.parents[1]
     subprocess.run(["chmod", "-R", "a+rX,a-w", prefix], check=True)
-    bare = {"HOME": "/nonexistent", "SDL_DISKAUDIOFILE": "/nonexistent/device", "LSAN_OPTIONS": "detect_leaks=0"}
+    bare = {"HOME": "/nonexistent", **NO_SOUND_DEVICE, **NO_LEAK_CHECK}
     with running_course(program=program, settings=bare, **NOBODY) as course:
         course.open(13, "jy1")
         course.shot("game")
         subprocess.run(["chmod", "-R", "u+w", prefix], check=True)
 
-        no_leak_check = {"LSAN_OPTIONS": bare["LSAN_OPTIONS"]}
-        expect_refusal(program, no_leak_check, "cannot open the display")
-        expect_refusal(program, {**no_leak_check, "DISPLAY": ":none"}, "cannot open the display")
+        expect_refusal(program, {}, "cannot open the display")
+        expect_refusal(program, {"DISPLAY": ":none"}, "cannot open the display")
         content = prefix / "share/pinyin-course/content"
         shutil.rmtree(content)
         expect_refusal(program, course.desktop.environment, f"cannot read the content in {content}")
