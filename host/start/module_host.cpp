@@ -57,15 +57,22 @@ void ModuleHost::search() {
     // Neither is free: the slot chosen last holds the newest module, and the request replaces it.
 }
 
-void ModuleHost::loadSearched(const std::string& path) {
+void ModuleHost::chooseSlot() {
     showIndicator(true);
     search();
+}
+
+void ModuleHost::loadChosen() {
     rt::LoaderSlot& slot = chosenSlot();
-    rt::ModuleRequest& request = ldIndex == 2 ? url2 : url1;
-    request.path = path;
     fallbackUnderWay(slot) = false;
-    slot.load(request);
+    slot.load(chosenRequest());
     on(slot, rt::EventType::LoadComplete, ldIndex == 2 ? &ModuleHost::ld2_complete : &ModuleHost::ld1_complete);
+}
+
+void ModuleHost::loadSearched(const std::string& path) {
+    chooseSlot();
+    chosenRequest().path = path;
+    loadChosen();
 }
 
 void ModuleHost::menuLoader() {
@@ -73,9 +80,11 @@ void ModuleHost::menuLoader() {
 }
 
 void ModuleHost::caidanLoader() {
-    loadSearched(lessonPath(lessionNum, "caidan"));
+    chooseSlot();
     // A game-chain lesson has no activity menu: this load fails, and the fallback opens its first game.
     on(chosenSlot(), rt::EventType::LoadError, &ModuleHost::errorF);
+    chosenRequest().path = lessonPath(lessionNum, "caidan");
+    loadChosen();
 }
 
 void ModuleHost::neirongLoader() {
@@ -93,9 +102,10 @@ void ModuleHost::shuxie_first() {
 }
 
 void ModuleHost::qinziLoader() {
-    const std::string path = lessonPath(lessionNum, rt::numberedName("jy", youxiID));
-    loadSearched(path);
-    stage().trace("qinziLoader: " + path + " into " + chosenSlot().name());
+    chooseSlot();
+    chosenRequest().path = lessonPath(lessionNum, rt::numberedName("jy", youxiID));
+    stage().trace("qinziLoader: " + chosenRequest().path + " into " + chosenSlot().name());
+    loadChosen();
 }
 
 void ModuleHost::errorF(rt::Event& e) {

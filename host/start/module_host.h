@@ -50,8 +50,11 @@ private:
     // The free-slot search; sets ldIndex.
     void search();
     rt::LoaderSlot& chosenSlot() const { return ldIndex == 2 ? *ld2 : *ld1; }
-    // Searches and starts the load into the chosen slot.
+    rt::ModuleRequest& chosenRequest() { return ldIndex == 2 ? url2 : url1; }
+    // A load through the search, and its two ends for the operations that have a step of their own in between.
     void loadSearched(const std::string& path);
+    void chooseSlot();
+    void loadChosen();
     bool& fallbackUnderWay(const rt::LoaderSlot& slot) { return &slot == ld2.get() ? fallback2_ : fallback1_; }
 
     // Whether the load under way in ld1 / ld2 is the fallback's own: the fallback never answers its own failure.

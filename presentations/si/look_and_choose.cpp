@@ -30,22 +30,31 @@ void LookAndChoose::hubFrame() {
 }
 
 void LookAndChoose::firstQuestionFrame() {
+    onClick(get("_back"), &LookAndChoose::backF);
+    onClick(get("_shang"), &LookAndChoose::shangF);
     onClick(get("_next_btn"), &LookAndChoose::nextF);
-    wireQuestion();
-    if (const SoundButton* sound = soundButtonOf(row_, 1)) onClick(get(sound->button), &LookAndChoose::sdPlay1);
+    wireQuestion(1);
 }
 
 // The third question has no script: it keeps these instances, and with them their listeners.
 void LookAndChoose::secondQuestionFrame() {
     onClick(get("_prev_btn"), &LookAndChoose::prevF);
-    wireQuestion();
-    if (const SoundButton* sound = soundButtonOf(row_, 2)) onClick(get(sound->button), &LookAndChoose::sdPlay2);
+    onClick(get("_shang"), &LookAndChoose::shangF);
+    onClick(get("_back"), &LookAndChoose::backF);
+    wireQuestion(2);
 }
 
-void LookAndChoose::wireQuestion() {
-    onClick(get("_back"), &LookAndChoose::backF);
-    onClick(get("_shang"), &LookAndChoose::shangF);
+void LookAndChoose::wireQuestion(int question) {
     for (i = 1; i <= kChoices; ++i) onClick(get("a", i), &LookAndChoose::aFun);
+    const SoundButton* sound = soundButtonOf(row_, question);
+    if (!sound) return;
+    rt::DisplayObject& button = get(sound->button);
+    switch (sound->handler) {
+        case SoundHandler::sondPlay: return onClick(button, &LookAndChoose::sondPlay);
+        case SoundHandler::sdPlay: return onClick(button, &LookAndChoose::sdPlay);
+        case SoundHandler::sdPlay1: return onClick(button, &LookAndChoose::sdPlay1);
+        case SoundHandler::sdPlay2: return onClick(button, &LookAndChoose::sdPlay2);
+    }
 }
 
 void LookAndChoose::backF() {
@@ -98,14 +107,6 @@ void LookAndChoose::shangF() {
 
 void LookAndChoose::sound_complete() {
     playTuneOnce();
-}
-
-void LookAndChoose::sdPlay1() {
-    playSoundClip(1);
-}
-
-void LookAndChoose::sdPlay2() {
-    playSoundClip(2);
 }
 
 void LookAndChoose::playSegment(std::string_view prefix, const rt::DisplayObject& clicked) {

@@ -24,7 +24,7 @@ private:
     void hubFrame();
     void firstQuestionFrame();
     void secondQuestionFrame();
-    void wireQuestion();
+    void wireQuestion(int question);
 
     void backF();
     void aFun(rt::Event& e);
@@ -34,8 +34,10 @@ private:
     void prevF();
     void shangF();
     void sound_complete();
-    void sdPlay1();
-    void sdPlay2();
+    void sondPlay() { playSoundClip(1); }
+    void sdPlay() { playSoundClip(1); }
+    void sdPlay1() { playSoundClip(1); }
+    void sdPlay2() { playSoundClip(2); }
 
     bool inScene(std::string_view scene) const { return root().currentScene() == scene; }
     void playSegment(std::string_view prefix, const rt::DisplayObject& clicked);

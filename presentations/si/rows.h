@@ -55,21 +55,25 @@ constexpr Row kRows[] = {
     {.lesson = 38, .k2 = 4, .k3 = 1, .hub = 61, .ends = {83, 104, 130, 151}, .stop = 154, .q1 = 155},
 };
 
+// The first three serve the first question, the last the second.
+enum class SoundHandler { sondPlay, sdPlay, sdPlay1, sdPlay2 };
+
 // A button of the first or second question that plays a placed clip.
 struct SoundButton {
     int lesson;
     int question;
     const char* button;
+    SoundHandler handler;
     const char* clip;
 };
 
 constexpr SoundButton kSoundButtons[] = {
-    {.lesson = 14, .question = 1, .button = "sond_btn", .clip = "y2"},
-    {.lesson = 21, .question = 1, .button = "sondPlay", .clip = "y2"},
-    {.lesson = 28, .question = 1, .button = "sondPlay", .clip = "y2"},
-    {.lesson = 28, .question = 2, .button = "sondPlay2", .clip = "y1"},
-    {.lesson = 36, .question = 1, .button = "sondPlay1", .clip = "y1"},
-    {.lesson = 36, .question = 2, .button = "sondPlay2", .clip = "y2"},
+    {.lesson = 14, .question = 1, .button = "sond_btn", .handler = SoundHandler::sondPlay, .clip = "y2"},
+    {.lesson = 21, .question = 1, .button = "sondPlay", .handler = SoundHandler::sdPlay, .clip = "y2"},
+    {.lesson = 28, .question = 1, .button = "sondPlay", .handler = SoundHandler::sdPlay1, .clip = "y2"},
+    {.lesson = 28, .question = 2, .button = "sondPlay2", .handler = SoundHandler::sdPlay2, .clip = "y1"},
+    {.lesson = 36, .question = 1, .button = "sondPlay1", .handler = SoundHandler::sdPlay1, .clip = "y1"},
+    {.lesson = 36, .question = 2, .button = "sondPlay2", .handler = SoundHandler::sdPlay2, .clip = "y2"},
 };
 
 // Null where the question has none.

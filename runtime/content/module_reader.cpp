@@ -33,15 +33,15 @@ rt::LoadOutcome ModuleReader::read(const std::string& modulePath) {
     }
 }
 
-std::shared_ptr<const rt::ModuleDefinition> ModuleReader::readModuleFile(const fs::path& file,
-                                                                         const std::string& modulePath) {
+std::shared_ptr<const rt::ContentModule> ModuleReader::readModuleFile(const fs::path& file,
+                                                                      const std::string& modulePath) {
     const std::lock_guard lock(mutex_);
     const JsonFile json(file, root_.relative(file));
     const Value document = json.top();
     expectFormat(document, "pinyin-module/1");
     document.allowOnly({"format", "family", "variant", "imports", "sounds", "symbols", "root", "notes"});
 
-    auto module = std::make_shared<rt::ModuleDefinition>();
+    auto module = std::make_shared<rt::ContentModule>();
     module->path = modulePath;
     if (const auto family = document.find("family")) module->family = family->name();
     if (const auto variant = document.find("variant")) module->variant = variant->integer(0, limit::kVariant);

@@ -30,8 +30,8 @@ public:
     // The module at a host path, or the reason it cannot be had. Never throws.
     rt::LoadOutcome read(const std::string& modulePath);
     // Forms that throw ContentError, for the checker and the tests.
-    std::shared_ptr<const rt::ModuleDefinition> readModuleFile(const std::filesystem::path& file,
-                                                               const std::string& modulePath);
+    std::shared_ptr<const rt::ContentModule> readModuleFile(const std::filesystem::path& file,
+                                                            const std::string& modulePath);
     std::shared_ptr<const rt::Library> readLibraryFile(const std::filesystem::path& file);
 
 private:

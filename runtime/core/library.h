@@ -75,7 +75,7 @@ private:
 };
 
 // One loadable module as read from its file.
-struct ModuleDefinition {
+struct ContentModule {
     std::string path;    // as requested, e.g. "Menu/lession5/jy1"
     std::string family;  // the code that runs it; "" for none
     int variant = 0;     // the row of the family's table it runs (rows.h)

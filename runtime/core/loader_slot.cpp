@@ -11,7 +11,7 @@ std::shared_ptr<Clip> buildModule(const LoadOutcome& outcome, const FamilyTable&
         why = *error;
         return nullptr;
     }
-    const ModuleDefinition& def = *std::get<0>(outcome);
+    const ContentModule& def = *std::get<0>(outcome);
     const ModuleInfo info{def.path, def.family, def.variant};
     auto script = families.create(info);
     if (!script) {

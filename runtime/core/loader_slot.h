@@ -12,7 +12,7 @@
 namespace rt {
 
 // Either the module read from its file or the reason it could not be read.
-using LoadOutcome = std::variant<std::shared_ptr<const ModuleDefinition>, std::string>;
+using LoadOutcome = std::variant<std::shared_ptr<const ContentModule>, std::string>;
 
 // Where modules come from (files read on a worker thread in the program,
 // held and released by the test in the headless player).

@@ -2,7 +2,7 @@
 
 namespace check {
 
-Page::Page(std::filesystem::path contentDir, std::shared_ptr<const rt::ModuleDefinition> module, Report& report)
+Page::Page(std::filesystem::path contentDir, std::shared_ptr<const rt::ContentModule> module, Report& report)
     : contentDir_(std::move(contentDir)), module_(std::move(module)), report_(report) {}
 
 std::string Page::name() const {

@@ -14,7 +14,7 @@ namespace check {
 
 class Page {
 public:
-    Page(std::filesystem::path contentDir, std::shared_ptr<const rt::ModuleDefinition> module, Report& report);
+    Page(std::filesystem::path contentDir, std::shared_ptr<const rt::ContentModule> module, Report& report);
 
     const std::string& path() const { return module_->path; }  // "Menu/lession5/jy2"
     const std::string& family() const { return module_->family; }
@@ -58,7 +58,7 @@ public:
 
 private:
     std::filesystem::path contentDir_;
-    std::shared_ptr<const rt::ModuleDefinition> module_;
+    std::shared_ptr<const rt::ContentModule> module_;
     Report& report_;
     std::unique_ptr<course::CoursePlayer> live_;
     std::set<std::string> soundsOfCode_;
