@@ -14,14 +14,11 @@ namespace content {
 class FileModuleSource : public rt::ModuleSource {
 public:
     // `wake` runs on the worker thread after each read, to wake the main loop.
-    explicit FileModuleSource(ModuleReader& reader, std::function<void()> wake = {});
-    ~FileModuleSource() override;
+    FileModuleSource(ModuleReader& reader, std::function<void()> wake);
 
     void fetch(const std::string& path, std::function<void(rt::LoadOutcome)> done) override;
     // Main thread: runs the callbacks of the reads that have finished.
     void poll() override;
-    // Main thread: waits until no read is under way (tests, benchmarks).
-    void waitIdle();
 
 private:
     void work(const std::stop_token& stop);
@@ -35,8 +32,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any cv_;
     std::deque<Job> todo_, finished_;
-    int busy_ = 0;
-    std::jthread worker_;
+    std::jthread worker_;  // last, so that it ends first
 };
 
 }  // namespace content

@@ -215,7 +215,7 @@ void Clip::construct(int frame) {
             addChildAt(obj, nextIndex);
             placed_[key] = obj;
         }
-        nextIndex = static_cast<size_t>(childIndex(*obj)) + 1;
+        nextIndex = stackAbove(*obj, nextIndex);
         pose(*obj, item, tweenAt(t, key.first, *k, item, frame), *library_);
     }
 }

@@ -29,7 +29,6 @@ public:
     const std::string& currentScene() const { return timeline_->sceneAt(frame_).name; }
     const TimelineDef& timeline() const { return *timeline_; }
     const Library& library() const { return *library_; }
-    std::shared_ptr<const Library> libraryPtr() const { return library_; }
 
     void play();
     void stop();

@@ -14,12 +14,6 @@ Stage& Component::stage() const {
     return *stage;
 }
 
-std::shared_ptr<SoundChannel> Component::playSound(const std::string& name) {
-    auto sound = root().library().sound(name);
-    if (!sound) throw MissingInstance(name);
-    return stage().mixer().play(sound, &module_);
-}
-
 void Component::onFrame(int frame, std::function<void()> script) {
     root().addFrameScript(frame, std::move(script));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What module code is written in: finding placed instances, wiring handlers and frame scripts, playing sounds.
+// What module code is written in: finding placed instances, and wiring handlers and frame scripts.
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -43,9 +43,6 @@ public:
         return get<T>(numberedName(prefix, number));
     }
 
-    // Plays a library sound from its start, on a new channel that stops with the module.
-    std::shared_ptr<SoundChannel> playSound(const std::string& name);
-
 protected:
     // The script of one of the root's frames; a later one for the same frame replaces it.
     void onFrame(int frame, std::function<void()> script);
@@ -67,15 +64,9 @@ protected:
     void onRelease(DisplayObject& target, auto handler) { on(target, EventType::Release, handler); }
     void onMove(DisplayObject& target, auto handler) { on(target, EventType::Move, handler); }
     void onTick(auto handler) { on(root(), EventType::Tick, handler); }
+    void offTick(auto handler) { off(root(), EventType::Tick, handler); }
     // Only a play that runs to its end reports it.
     void onSoundEnd(SoundChannel& channel, auto handler) { on(channel, EventType::SoundEnd, handler); }
-
-    void offClick(DisplayObject& target, auto handler) { off(target, EventType::Click, handler); }
-    void offPress(DisplayObject& target, auto handler) { off(target, EventType::Press, handler); }
-    void offRelease(DisplayObject& target, auto handler) { off(target, EventType::Release, handler); }
-    void offMove(DisplayObject& target, auto handler) { off(target, EventType::Move, handler); }
-    void offTick(auto handler) { off(root(), EventType::Tick, handler); }
-    void offSoundEnd(SoundChannel& channel, auto handler) { off(channel, EventType::SoundEnd, handler); }
 
     template <class Self, class Method>
     void on(auto& target, EventType type, Method Self::*handler) {

@@ -107,7 +107,7 @@ DisplayObject& Container::addChild(ObjectPtr child) {
 
 DisplayObject& Container::addChildAt(ObjectPtr child, size_t index) {
     if (child->parent_ == this) {
-        setChildIndex(*child, std::min(index, children_.size() - 1));
+        setChildIndex(*child, index);
         return *child;
     }
     if (child->parent_) child->parent_->removeChild(*child);
@@ -143,6 +143,19 @@ void Container::removeAllChildren() {
 }
 
 void Container::setChildIndex(DisplayObject& child, size_t index) {
+    child.stackedByCode_ = true;
+    moveChild(child, index);
+}
+
+size_t Container::stackAbove(DisplayObject& child, size_t count) {
+    if (child.stackedByCode_) return count;
+    for (size_t i = count; i < children_.size(); ++i)
+        if (children_[i].get() == &child) return i + 1;
+    moveChild(child, count - 1);
+    return count;
+}
+
+void Container::moveChild(DisplayObject& child, size_t index) {
     const int from = childIndex(child);
     index = std::min(index, children_.size() - 1);
     if (from < 0 || index == static_cast<size_t>(from)) return;
@@ -161,12 +174,6 @@ int Container::childIndex(const DisplayObject& child) const {
 DisplayObject* Container::findChild(std::string_view n) const {
     for (const auto& c : children_)
         if (c->name() == n) return c.get();
-    return nullptr;
-}
-
-ObjectPtr Container::findChildPtr(std::string_view n) const {
-    for (const auto& c : children_)
-        if (c->name() == n) return c;
     return nullptr;
 }
 

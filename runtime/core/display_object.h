@@ -65,7 +65,7 @@ public:
     void setAlpha(double a) { setByCode(alpha_, a); }
     bool visible() const { return visible_.value; }
     void setVisible(bool v) { setByCode(visible_, v); }
-    // Pointer input for the object itself.
+    // Pointer input for the object itself, not for the clips, buttons and texts inside it.
     bool mouseEnabled() const { return mouseEnabled_.value; }
     void setMouseEnabled(bool v) { mouseEnabled_ = {.value = v, .byCode = true}; }
     // Shows as clickable: the automatic cursor is a hand over it.
@@ -74,9 +74,7 @@ public:
     // The layout's say on all of these, for one frame.
     void place(const PlacedItem& item);
 
-    // Pointer input for what lies inside it.
-    bool mouseChildren() const { return mouseChildren_; }
-    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    // Shapes and pictures take no pointer input of their own: they belong to the clip around them.
     bool interactive() const { return kind_ != ObjectKind::Shape && kind_ != ObjectKind::Picture; }
 
     // Masking by another object's shape; a mask is never drawn nor hit.
@@ -155,7 +153,7 @@ private:
     Placed<bool> visible_{true};
     Placed<bool> mouseEnabled_{true};
     Placed<bool> buttonMode_{false};
-    bool mouseChildren_ = true;
+    bool stackedByCode_ = false;
     std::weak_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
     std::optional<Glow> glow_;
@@ -178,6 +176,7 @@ public:
     ObjectPtr removeChild(DisplayObject& child);
     ObjectPtr removeChildAt(size_t index);
     void removeAllChildren();
+    // From then on the layout has no say in the child's place in the order.
     void setChildIndex(DisplayObject& child, size_t index);
     void raiseToTop(DisplayObject& child) { setChildIndex(child, children_.size()); }
     // Index in the child list, or -1.
@@ -185,7 +184,6 @@ public:
 
     // First child with that name, or nullptr.
     DisplayObject* findChild(std::string_view name) const;
-    ObjectPtr findChildPtr(std::string_view name) const;
     // The named child as T; throws MissingInstance when absent or of another kind.
     template <class T = DisplayObject>
     T& child(std::string_view name) const {
@@ -198,8 +196,13 @@ public:
 
 protected:
     void enteredStage(Stage& stage) override;
+    // For a layout, which stacks its children one by one from the bottom: sees that `child` lies above the lowest
+    // `count`, and returns the count for the next.
+    size_t stackAbove(DisplayObject& child, size_t count);
 
 private:
+    void moveChild(DisplayObject& child, size_t index);
+
     std::vector<ObjectPtr> children_;
 };
 

@@ -11,14 +11,6 @@ Point cubicAt(Point p0, Point c1, Point c2, Point p1, double t) {
             u * u * u * p0.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * p1.y};
 }
 
-Paint blendPaint(const Paint& a, const Paint& b, double t) {
-    Paint p = a;
-    if (a.kind == Paint::Kind::Solid && b.kind == Paint::Kind::Solid) p.color = blendColor(a.color, b.color, t);
-    return p;
-}
-
-}  // namespace
-
 Color blendColor(Color a, Color b, double t) {
     auto ch = [&](int shift) {
         const double ca = (a.rgb >> shift) & 0xFF, cb = (b.rgb >> shift) & 0xFF;
@@ -27,40 +19,37 @@ Color blendColor(Color a, Color b, double t) {
     return {ch(16) | ch(8) | ch(0), a.alpha + (b.alpha - a.alpha) * t};
 }
 
+Paint blendPaint(const Paint& a, const Paint& b, double t) {
+    Paint p = a;
+    if (a.kind == Paint::Kind::Solid && b.kind == Paint::Kind::Solid) p.color = blendColor(a.color, b.color, t);
+    return p;
+}
+
+}  // namespace
+
 void VectorPath::finish() {
     contours.clear();
     closed.clear();
     bounds = Rect{};
-    Point pen{}, start{};
+    Point pen;
     for (const auto& cmd : commands) {
-        switch (cmd.op) {
-            case PathCommand::Op::Move:
-                contours.push_back({cmd.p[0]});
-                closed.push_back(false);
-                pen = start = cmd.p[0];
-                break;
-            case PathCommand::Op::Line:
-                if (contours.empty()) {
-                    contours.push_back({pen});
-                    closed.push_back(false);
-                }
-                contours.back().push_back(cmd.p[0]);
-                pen = cmd.p[0];
-                break;
-            case PathCommand::Op::Cubic:
-                if (contours.empty()) {
-                    contours.push_back({pen});
-                    closed.push_back(false);
-                }
-                for (int i = 1; i <= kCurveSteps; ++i)
-                    contours.back().push_back(cubicAt(pen, cmd.p[0], cmd.p[1], cmd.p[2], double(i) / kCurveSteps));
-                pen = cmd.p[2];
-                break;
-            case PathCommand::Op::Close:
-                if (!closed.empty()) closed.back() = true;
-                pen = start;
-                break;
+        if (cmd.op == PathCommand::Op::Move) pen = cmd.p[0];
+        // What follows a closed contour is a new one, from where that began.
+        if (cmd.op == PathCommand::Op::Move || contours.empty() || closed.back()) {
+            contours.push_back({pen});
+            closed.push_back(false);
         }
+        Contour& contour = contours.back();
+        switch (cmd.op) {
+            case PathCommand::Op::Move: break;
+            case PathCommand::Op::Line: contour.push_back(cmd.p[0]); break;
+            case PathCommand::Op::Cubic:
+                for (int i = 1; i <= kCurveSteps; ++i)
+                    contour.push_back(cubicAt(pen, cmd.p[0], cmd.p[1], cmd.p[2], double(i) / kCurveSteps));
+                break;
+            case PathCommand::Op::Close: closed.back() = true; break;
+        }
+        pen = closed.back() ? contour.front() : contour.back();
     }
     for (const auto& c : contours)
         for (const auto& p : c) bounds.include(p);

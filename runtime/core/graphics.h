@@ -70,6 +70,5 @@ struct ShapeGeometry {
 // Interpolates two shapes of the same structure (a shape tween); t in [0, 1].
 ShapeGeometry blendShapes(const ShapeGeometry& a, const ShapeGeometry& b, double t);
 bool sameStructure(const ShapeGeometry& a, const ShapeGeometry& b);
-Color blendColor(Color a, Color b, double t);
 
 }  // namespace rt

@@ -60,8 +60,6 @@ public:
     // This library or the import that defines the symbol, and so gives the names inside it their meaning.
     const Library* definerOf(const std::string& symbolName) const;
     std::shared_ptr<const SoundAsset> sound(const std::string& name) const;
-    const std::unordered_map<std::string, std::shared_ptr<const SymbolDef>>& ownSymbols() const { return symbols_; }
-    const std::unordered_map<std::string, std::shared_ptr<const SoundAsset>>& ownSounds() const { return sounds_; }
 
     // Builds an instance of the symbol; a clip is built at its frame 1, whose
     // script runs once it is on a stage. Returns nullptr for an unknown symbol.

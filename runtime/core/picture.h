@@ -23,7 +23,6 @@ public:
     explicit PictureObject(std::shared_ptr<const PictureAsset> a, double w, double h)
         : DisplayObject(ObjectKind::Picture), asset_(std::move(a)), width_(w), height_(h) {}
     const PictureAsset& asset() const { return *asset_; }
-    const std::shared_ptr<const PictureAsset>& assetPtr() const { return asset_; }
     // Drawn size in own coordinates (the layout may stretch the picture).
     double width() const { return width_; }
     double height() const { return height_; }

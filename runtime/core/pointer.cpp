@@ -57,7 +57,6 @@ void Pointer::moveTo(Point to) {
 
 void Pointer::press() {
     const ObjectPtr under = target();
-    held_ = true;
     pressed_ = under;
     hover(Cause::Input);
     dispatch(EventType::Press, under);
@@ -66,7 +65,6 @@ void Pointer::press() {
 void Pointer::release() {
     const ObjectPtr under = target();
     const bool click = std::exchange(pressed_, {}).lock() == under;
-    held_ = false;
     dispatch(EventType::Release, under);
     if (click && under->stage()) dispatch(EventType::Click, under);
 }

@@ -16,7 +16,6 @@ public:
 
     // Always on the stage: beyond its edge the pointer counts as being at the edge.
     Point position() const { return position_; }
-    bool held() const { return held_; }
 
     // No centring, no bounds, one drag at a time.
     void startDrag(DisplayObject& object);
@@ -44,7 +43,6 @@ private:
 
     Stage& stage_;
     Point position_;
-    bool held_ = false;
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<DisplayObject> hovered_;
     std::weak_ptr<DisplayObject> dragged_;

@@ -14,9 +14,7 @@ public:
     // What shows: the part drawn so far.
     const ShapeGeometry& geometry() const { return *geometry_; }
     const std::shared_ptr<const ShapeGeometry>& geometryPtr() const { return geometry_; }
-    // The share of the strokes' length that shows.
-    double drawn() const { return drawn_; }
-    // Tweens hand in the in-between drawing of each frame.
+    // Tweens hand in the in-between drawing of each frame. `drawn` is the share of the strokes' length that shows.
     void setGeometry(std::shared_ptr<const ShapeGeometry> g, double drawn = 1) {
         if (g == whole_ && drawn == drawn_) return;
         whole_ = std::move(g);

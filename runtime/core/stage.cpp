@@ -56,7 +56,6 @@ Hit hitAt(DisplayObject& object, Point inParent, Point onStage) {
         for (size_t i = container->numChildren(); i-- > 0;) {
             const Hit inside = hitAt(container->childAt(i), *local, onStage);
             if (!inside.drawing) continue;
-            if (!object.mouseChildren()) return itself;
             if (inside.target) return inside;
             if (itself.target) return itself;
         }

@@ -56,17 +56,10 @@ const SceneDef& TimelineDef::sceneAt(int frame) const {
     return scenes.back();
 }
 
-int TimelineDef::keyframeIndexAt(int layer, int frame) const {
-    const auto& keys = layers[static_cast<size_t>(layer)].keyframes;
-    auto it = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Keyframe& k) { return f < k.start; });
-    if (it == keys.begin()) return -1;
-    --it;
-    return frame < it->end() ? static_cast<int>(it - keys.begin()) : -1;
-}
-
 const Keyframe* TimelineDef::keyframeAt(int layer, int frame) const {
-    const int i = keyframeIndexAt(layer, frame);
-    return i < 0 ? nullptr : &layers[static_cast<size_t>(layer)].keyframes[static_cast<size_t>(i)];
+    const auto& keys = layers[static_cast<size_t>(layer)].keyframes;
+    const auto key = std::ranges::upper_bound(keys, frame, {}, &Keyframe::end);
+    return key != keys.end() && key->start <= frame ? &*key : nullptr;
 }
 
 }  // namespace rt

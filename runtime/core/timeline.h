@@ -61,7 +61,6 @@ struct TimelineDef {
     const SceneDef& sceneAt(int frame) const;
     // The keyframe of `layer` that shows `frame`, or nullptr.
     const Keyframe* keyframeAt(int layer, int frame) const;
-    int keyframeIndexAt(int layer, int frame) const;
 };
 
 }  // namespace rt

@@ -6,7 +6,8 @@ namespace rt {
 
 bool takeTurn(Stage& stage, const Turn& turn) {
     // The frame comes first, so that the frame which a handler goes to, or a new module's first, gets drawn.
-    if (turn.frameDue) stage.advanceFrame();
+    // Frames that the program would sleep through do not pass in the headless player either.
+    if (turn.frameDue && stage.needsFrames()) stage.advanceFrame();
     for (const PointerInput& input : turn.pointer) {
         stage.pointer().take(input);
         stage.runFrameScripts();

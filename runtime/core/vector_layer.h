@@ -23,14 +23,11 @@ public:
     VectorLayer() : Container(ObjectKind::Layer) {}
 
     void lineStyle(double width, uint32_t rgb, double alpha = 1);
-    void noLineStyle() { style_.reset(); }
-    const std::optional<LineStyle>& currentLineStyle() const { return style_; }
     void moveTo(double px, double py) { pen_ = {px, py}; }
     // Draws from the pen with the current style (none: only moves the pen).
     void lineTo(double px, double py);
     // Erases every line and drops the line style.
     void clear();
-    Point pen() const { return pen_; }
 
     const std::vector<Segment>& segments() const { return segments_; }
     // Bumped by clear(); with segments().size() it tells a cache what to add.

@@ -20,14 +20,11 @@ public:
     // Switches full screen (on the desktop's own mode) or to a normal window;
     // returns true when it changed anything.
     bool apply(rt::WindowState state);
-    rt::WindowState state() const { return state_; }
     void showCursor(rt::CursorShape shape);
     // Draws what has changed and puts it on screen; costs little when nothing has.
     void present(render::Renderer& renderer, const rt::Stage& stage);
-    // The stage's place in the window as last drawn (or as it would be now).
+    // The stage's place in the window, in the coordinates of pointer events.
     render::Viewport viewport() const;
-    uint32_t id() const { return SDL_GetWindowID(window_); }
-    SDL_Window* sdl() const { return window_; }
 
 private:
     static int watchEvents(void* self, SDL_Event* event);

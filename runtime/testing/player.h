@@ -23,7 +23,6 @@ public:
 
     rt::Stage& stage() { return *stage_; }
     rt::Mixer& mixer() { return mixer_; }
-    content::ModuleReader& reader() { return reader_; }
     HeldModuleSource& source() { return source_; }
 
     // Reads a module and puts it on the stage as the application's root. Throws when it cannot.
@@ -55,7 +54,6 @@ public:
     void pressOn(rt::DisplayObject& object);
     // Press, move in a few steps, release.
     void dragBetween(rt::Point from, rt::Point to);
-    void dragTo(rt::DisplayObject& object, double x, double y) { dragBetween(pointOn(object), {x, y}); }
 
     // Ends every play under way as if it had run to its end.
     void finishSounds();

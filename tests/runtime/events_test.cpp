@@ -124,7 +124,8 @@ TEST_F(EventsTest, DrawnLinesTakePointerInputWithinTheirWidth) {
     EXPECT_EQ(at(100, 520), &player.stage());
     layer->clear();
     EXPECT_EQ(at(100, 504), &player.stage());
-    EXPECT_FALSE(layer->currentLineStyle());
+    layer->lineTo(0, 500);
+    EXPECT_TRUE(layer->segments().empty()) << "clearing drops the line style";
 }
 
 TEST_F(EventsTest, AnObjectWithoutAreaTakesNoClicksAndLetsNothingThroughAsAMask) {
@@ -154,7 +155,7 @@ TEST_F(EventsTest, BeyondTheStageThePointerIsHeldAtItsEdge) {
     piece.listeners().add(rt::EventType::Press, [&](rt::Event&) { pointer.startDrag(piece); });
     piece.listeners().add(rt::EventType::Release, [&](rt::Event&) { pointer.stopDrag(); });
     for (const rt::Point outside : {rt::Point{1500, 100}, {600, 900}, {-80, -80}}) {
-        player.dragTo(piece, outside.x, outside.y);
+        player.dragBetween(player.pointOn(piece), outside);
         EXPECT_EQ(pointer.dragged(), nullptr) << "the release was lost at " << outside.x;
         EXPECT_NO_THROW(player.pointOn(piece)) << "dropped out of reach at " << outside.x;
     }

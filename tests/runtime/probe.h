@@ -21,6 +21,7 @@ public:
 
     using ModuleScript::on;
     using ModuleScript::onFrame;
+    auto playSound(const std::string& name) { return stage().mixer().play(root().library().sound(name), this); }
     // Handlers to wire: they run what the test put in their place.
     void firstF() { first(); }
     void secondF() { second(); }

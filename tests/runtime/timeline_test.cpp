@@ -36,21 +36,34 @@ TEST_F(TimelineTest, InstanceStaysOneObjectAcrossSceneBoundaryAndJumpWithinItsLi
 
 TEST_F(TimelineTest, InstancePlacedAnewAfterAnAbsenceIsANewObject) {
     rt::Clip& root = load("timeline");
-    auto first = root.findChildPtr("gone");
-    ASSERT_TRUE(first);
+    auto first = root.child("gone").shared_from_this();
     first->listeners().add(rt::EventType::Click, [](rt::Event&) {});
     root.gotoAndStop(4);
     EXPECT_EQ(root.findChild("gone"), nullptr);
     root.gotoAndStop("mid");
-    auto again = root.findChildPtr("gone");
-    ASSERT_TRUE(again);
+    auto again = root.child("gone").shared_from_this();
     EXPECT_NE(again, first);
     EXPECT_FALSE(again->listeners().has(rt::EventType::Click));
     // A jump straight from one life to the other also makes a new object.
     root.gotoAndStop(2);
-    auto before = root.findChildPtr("gone");
+    auto before = root.child("gone").shared_from_this();
     root.gotoAndStop(8);
-    EXPECT_NE(root.findChildPtr("gone"), before);
+    EXPECT_NE(root.child("gone").shared_from_this(), before);
+}
+
+TEST_F(TimelineTest, EachKeyframeStacksItsInstancesInItsOwnOrderBelowWhatCodeRaised) {
+    rt::Clip& root = load("reordered");
+    const auto orderAt = [&root](int frame) {
+        root.gotoAndStop(frame);
+        std::string names;
+        for (const auto& child : root.children()) names += child->name();
+        return names;
+    };
+    EXPECT_EQ(orderAt(2), "cbad");
+    EXPECT_EQ(orderAt(1), "abc");
+    root.raiseToTop(root.child("b"));
+    EXPECT_EQ(orderAt(2), "cadb");
+    EXPECT_EQ(orderAt(1), "acb");
 }
 
 TEST_F(TimelineTest, ScenesLabelsAndUnknownTargets) {

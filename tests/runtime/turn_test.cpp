@@ -63,6 +63,8 @@ TEST_F(TurnTest, FramesAreNeededOnlyWhileTheyCouldBeNoticed) {
     EXPECT_TRUE(stage.needsFrames()) << "a loop that shows";
     ren.setVisible(false);
     EXPECT_FALSE(stage.needsFrames()) << "a hidden loop";
+    player.step(5);
+    EXPECT_EQ(ren.currentFrame(), 1) << "as in the program, which sleeps";
     root.addChildFrameScript("ren", 12, &rt::Clip::stop);
     EXPECT_TRUE(stage.needsFrames()) << "a hidden clip on its way to a script";
     player.step(11);

@@ -14,7 +14,7 @@ public:
         onTick(&Counter::clickF);
     }
     void unwire() {
-        offClick(stage(), &Counter::clickF);
+        off(stage(), rt::EventType::Click, &Counter::clickF);
         offTick(&Counter::clickF);
     }
     int calls = 0, others = 0;

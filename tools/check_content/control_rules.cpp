@@ -29,7 +29,7 @@ void collectControls(const rt::Container& container, Instances& controls) {
         const auto* inner = dynamic_cast<const rt::Container*>(child.get());
         if (isControl(*child))
             controls.emplace_back(*child);
-        else if (inner && inner->mouseChildren())
+        else if (inner)
             collectControls(*inner, controls);
     }
 }

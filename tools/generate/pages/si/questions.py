@@ -161,7 +161,6 @@ def question_scenes(lesson, plan, first, keys, sound_buttons):
         frame, seed = first + index, (lesson.number, index)
         numbers = _dealt(right, (n for n in range(1, len(_CELLS) + 1) if n != right), place, seed)
         faces = _dealt(question.faces[0], question.faces[1:], place, seed)
-        # In one order on every keyframe, since instances that stay keep their depths.
         answers.append(key(frame, (_ANSWER.named(f"a{n}").at(cell.centre) for n, cell in sorted(zip(numbers, _CELLS)))))
         prompt = _placed_prompt(question.prompt, sound_buttons.get(index + 1))
         shown = [talking_guide(question.task, GUIDE_SIZE), prompt, map(_placed_face, faces, range(len(faces)))]
