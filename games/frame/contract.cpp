@@ -1,7 +1,6 @@
 // The frame of every game module, whatever its family: the families' own contracts need say nothing about it.
 #include "tools/check_content/contract.h"
 #include "games/frame/rows.h"
-#include "runtime/core/clip.h"
 
 namespace course::frame {
 namespace {
@@ -9,7 +8,6 @@ namespace {
 using namespace check;
 
 constexpr int kHighestSwitch = 6;
-constexpr int kLongestFeedback = 24;  // frames
 
 const Row* rowOf(int lesson, int game) {
     return rt::rowFor(kRows, rt::variantOf(Row{lesson, game, {}, {}, {}, {}}));
@@ -30,23 +28,10 @@ void checkSwitches(Page& page, const Row& row) {
     }
 }
 
-// Code only ever starts a feedback clip, so the clip must wait, end and keep out of the way by itself.
 void checkFeedback(Page& page, const std::string& name, bool placed) {
     if (!placed) return requireAbsent(page, name);
     requireInstance(page, name, Kind::Clip);
-    const Instance instance = page.get(name);
-    auto* clip = dynamic_cast<rt::Clip*>(&instance.object());
-    if (!clip) return;
-    page.expect(!clip->isPlaying() && instance.box().empty(), instance, "does not wait unseen on its frame 1");
-
-    bool takesPointer = false;
-    clip->gotoAndPlay(2);
-    for (int frame = 0; frame < kLongestFeedback && clip->isPlaying(); ++frame) {
-        takesPointer |= instance.holds(page.topmostAt(instance.origin()));
-        page.live().step(1);
-    }
-    page.expect(!takesPointer, instance, "takes pointer input");
-    page.expect(!clip->isPlaying() && instance.box().empty(), instance, "has not gone after a second");
+    requireFeedback(page, name);
 }
 
 void checkFrame(Page& page) {

@@ -58,7 +58,7 @@ void checkSpeaker(Page& page, const Instance& speaker) {
 void checkPage(Page& page) {
     const Row& row = page.row(kRows);
     if (!row.arrow.empty()) requireInstance(page, std::string(row.arrow), Kind::Clip);
-    if (row.duicuo) requireInstance(page, "duicuo", Kind::Clip);
+    if (row.duicuo) requireFeedback(page, "duicuo");
     const Strings shown = page.root().texts(), wanted = textsOf(row);
     for (const std::string& text : wanted)
         if (std::ranges::count(shown, text) < std::ranges::count(wanted, text)) page.error("", "lacks a text " + text);

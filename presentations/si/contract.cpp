@@ -13,6 +13,8 @@ namespace {
 
 using namespace check;
 
+constexpr int kNeutral = 5;
+
 // A syllable or a letter, however it was spelt: v is ü, and a bare letter has tone 0.
 struct Pinyin {
     std::string initial, final;
@@ -83,7 +85,8 @@ void checkLayout(Page& page, const Row& row) {
     for (int k = 1; k <= kChoices; ++k) {
         stays(rt::numberedName("a", k), Kind::Button, {row.hub, row.stop});
         stays(rt::numberedName("b", k), row.bClips ? Kind::Clip : Kind::Button, {row.hub, row.stop});
-        stays(rt::numberedName("a", k), Kind::Button, {row.q1, q3});
+        requireInstance(page, rt::numberedName("a", k), Kind::Button, {row.q1});
+        stays(rt::numberedName("a", k), Kind::Button, {row.q2(), q3});
     }
     stays("_shang", Kind::Button, {row.q1, q3});
     stays("_next_btn", Kind::Button, {row.q1, row.q2()});
@@ -95,6 +98,13 @@ void checkLayout(Page& page, const Row& row) {
             requireInstance(page, sound->clip, Kind::Clip, {row.q1 + question - 1});
         }
     }
+}
+
+void checkCards(Page& page, const Row& row) {
+    page.goTo(row.hub);
+    std::set<Strings> labels;
+    for (const Instance& card : page.numbered("b", 1, kChoices))
+        page.expect(labels.insert(card.texts()).second, card, "repeats another card's syllable");
 }
 
 // Each segment speaks, no utterance cuts the one before short, and the last is over when the segment is.
@@ -128,7 +138,12 @@ bool isTrue(Page& page, const Row& row, int question, int place) {
         return std::ranges::any_of(heardIn(page.get("say", place)), std::bind_front(spells, shown));
     }
     const SoundButton* sound = soundButtonOf(row, question);
-    const Pinyin dictated = heardIn(page.get(sound ? sound->clip : "prompt")).back();
+    const Instance prompt = page.get(sound ? sound->clip : "prompt");
+    const std::vector<Pinyin> heard = heardIn(prompt);
+    const Pinyin& dictated = heard.back();
+    // A child who cannot read might take the tone from any syllable of the word.
+    const auto agrees = [&dictated](const Pinyin& said) { return said.tone == dictated.tone || said.tone == kNeutral; };
+    page.expect(std::ranges::all_of(heard, agrees), prompt, "says two different tones");
     page.expect(heardIn(page.get("title")).back() == dictated, page.get("title"), "dictates another sound");
     return spells(writtenOn(page.get("face", place)), dictated);
 }
@@ -152,8 +167,10 @@ void checkQuestions(Page& page, const Row& row) {
 void checkPage(Page& page) {
     const Row& row = page.row(kRows);
     checkLayout(page, row);
+    checkCards(page, row);
     checkSegments(page, row);
     checkQuestions(page, row);
+    for (const char* name : {"duimc", "cuomc"}) requireFeedback(page, name);
 }
 
 }  // namespace

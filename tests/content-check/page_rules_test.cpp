@@ -36,8 +36,8 @@ TEST_F(PageRules, Controls) {
          {"Button at 1010, 50: touches the window buttons on frame 1"}},
         {crowd(16), {"b: is 56 x 56, less than 64 each way on frame 1"}},
         {crowd(17), {}},
-        {place(
-             R"({"name": "b", "button": {"up": [{"symbol": "Square"}], "hit": [{"symbol": "Square", "scaleY": 0.5}]}})"),
+        {place(R"({"name": "b", "button": {"up": [{"symbol": "Square"}], "over": [{"symbol": "Bare"}],
+                   "down": [{"symbol": "Piece"}], "hit": [{"symbol": "Square", "scaleY": 0.5}]}})"),
          {"b: is 64 x 32, less than 64 each way on frame 1"}},
         {place(R"({"symbol": "Button", "name": "b"}, {"symbol": "Bare"})"), {"b: is topmost nowhere on frame 1"}},
         {place(R"({"symbol": "Button", "name": "b"}, {"symbol": "Bare", "x": 20})"), {}},
@@ -58,6 +58,45 @@ TEST_F(PageRules, ControlsAreCheckedWhereverThePageRestsAndOnlyThere) {
          {"b: leaves the stage on frame 5"},
          R"({"root": {"scenes": [{"name": "one", "frames": 4}, {"name": "two", "frames": 5}]}})"},
     });
+}
+
+TEST_F(PageRules, AButtonShowsHoverAndPress) {
+    const auto button = [](const std::string& over, const std::string& down) {
+        return R"({"name": "b", "button": {"up": [{"symbol": "Square"}], "over": [{"symbol": "Square")" + over +
+               R"(}], "down": [{"symbol": "Square")" + down + "}]}}";
+    };
+    const std::string larger = R"(, "scale": 1.1)", paler = R"(, "alpha": 0.5)";
+    const Strings noPress{"b: does not change when pressed on frame 1"};
+    expectAll({
+        {place(button(larger, paler)), {}},
+        {place(button(R"(, "scale": 1.001)", paler)), {"b: does not change under the pointer on frame 1"}},
+        {place(button(larger, "")), noPress},
+        {place(button(larger, larger)), noPress},
+        {place(R"({"name": "item", "clip": {"layers": [)" + place(button(larger, "")) + "]}}"),
+         {"item/b: does not change when pressed on frame 1"}},
+    });
+}
+
+TEST_F(PageRules, FeedbackKeepsOutOfTheWay) {
+    const struct {
+        int first, frames;
+        bool mouse;
+        Strings errors;
+    } cases[] = {
+        {2, 24, false, {}},
+        {2, 24, true, {"star: takes pointer input"}},
+        {2, 30, false, {"star: has not gone after a second"}},
+        {1, 24, false, {"star: does not wait unseen on its frame 1", "star: has not gone after a second"}},
+    };
+    for (const auto& c : cases) {
+        auto star = nlohmann::json::parse(R"({"name": "star", "x": 200, "y": 200, "clip": {"actions": {"1": "stop"},
+            "layers": [{"keys": [{"place": [{"symbol": "Square", "x": -32, "y": -32}]}]}]}})");
+        star["mouse"] = c.mouse;
+        star["clip"]["frames"] = c.frames;
+        star["clip"]["layers"][0]["keys"][0]["frame"] = c.first;
+        writePage(place(star.dump()));
+        EXPECT_EQ(errorsOf([](Page& page) { requireFeedback(page, "star"); }), c.errors) << star;
+    }
 }
 
 TEST_F(PageRules, APieceMayLieUnderItsLikeButNotUnderAnother) {
@@ -83,7 +122,7 @@ TEST_F(PageRules, Texts) {
         {place(text(ma + R"(, "width": 60, "align": "center")")), {R"(text "mǎ": overflows its box)"}},
         {place(text(R"("text": "mǎ mǎ", "width": 100, "height": 100)")), {R"(text "mǎ mǎ": overflows its box)"}},
         {place(text(R"("text": "马", "baseline": true, "font": "Kai")")), {}},
-        {place(R"({"name": "b", "button": {"up": [{"symbol": "Square"}], "down": [)" +
+        {place(R"({"name": "b", "button": {"up": [{"symbol": "Square"}], "over": [{"symbol": "Bare"}], "down": [)" +
                text(R"("text": "马", "baseline": true)") + "]}}"),
          {R"(text "马": its font has no 马)"}},
         {place(text(ma, R"("y": 719)")), {}},

@@ -19,8 +19,10 @@ protected:
                        "chime": "/sound.ogg"},
             "symbols": {
                 "Square": {"shape": [{"rect": [0, 0, 64, 64]}]},
-                "Button": {"button": {"up": [{"symbol": "Square"}]}},
-                "Title": {"button": {"up": [{"symbol": "Square"}], "sounds": {"down": "task"}}},
+                "Button": {"button": {"up": [{"symbol": "Square"}], "over": [{"symbol": "Square", "scale": 1.1}],
+                                      "down": [{"symbol": "Square", "scale": 0.9}]}},
+                "Title": {"button": {"up": [{"symbol": "Square"}], "over": [{"symbol": "Square", "scale": 1.1}],
+                                     "down": [{"symbol": "Square", "scale": 0.9}], "sounds": {"down": "task"}}},
                 "Opening": {"clip": {"layers": [], "sounds": {"1": "task"}}},
                 "Key": {"text": {"text": "2", "width": 60, "height": 60}},
                 "Piece": {"clip": {"layers": [{"place": [{"symbol": "Square"},

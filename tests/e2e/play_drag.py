@@ -14,7 +14,7 @@ with running_course() as course:
         x, y = origin(target)
         course.drag(course.centre("a1"), (x, y - 150), (x + 30, y - 20))
         corner = origin(clip)
-        course.expect_flash(verdict, "a1", (corner[0], corner[1] - 40), colour)
+        course.expect_flash(verdict, "a1", (corner[0], corner[1] - 34), colour)
         course.expect_change(f"the piece snaps onto {target}")
         assert origin("a1") == (x, y)
 

@@ -3,7 +3,7 @@
 from .course import running_course
 
 # On the disc of the cross, and on the star's brow.
-FEEDBACK = (1192, 604)
+FEEDBACK = (1205, 612)
 
 with running_course() as course:
     course.open(15, "si")

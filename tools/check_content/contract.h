@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/check_content/control_rules.h"
 #include "tools/check_content/page.h"
 #include "tools/check_content/pinyin.h"
 #include "tools/check_content/placement_rules.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "runtime/core/button.h"
+#include "runtime/core/clip.h"
 #include "tools/check_content/shown.h"
 
 namespace check {
@@ -12,6 +14,7 @@ namespace {
 constexpr long kLeastSide = 64;
 constexpr long kLeastSideInACrowd = 56;
 constexpr std::size_t kCrowd = 16;
+constexpr int kLongestFeedback = 24;  // frames
 
 bool isPiece(const rt::DisplayObject& object) {
     return object.listeners().has(rt::EventType::Press);
@@ -56,6 +59,31 @@ bool liesInAPile(Page& page, const Instance& piece, const Instances& controls) {
            });
 }
 
+// What a state draws, to the pixel: each symbol with its box on the stage and its opacity.
+auto lookOf(rt::Button& button, rt::ButtonState state) {
+    std::vector<std::tuple<std::string, long, long, long, long, double>> look;
+    button.showState(state);
+    forEachShown(*button.shown(), [&](const rt::DisplayObject& part) {
+        if (&part == button.shown()) return;
+        const rt::Rect box = part.boundsIn(nullptr);
+        look.emplace_back(part.symbolName(), std::lround(box.left), std::lround(box.top), std::lround(box.right),
+                          std::lround(box.bottom), part.alpha());
+    });
+    return look;
+}
+
+// Those inside items too.
+void collectButtons(const rt::Container& container, std::vector<rt::Button*>& buttons) {
+    for (const auto& child : container.children()) {
+        if (!shows(*child)) continue;
+        if (auto* button = dynamic_cast<rt::Button*>(child.get())) {
+            if (button->mouseEnabled()) buttons.push_back(button);
+        } else if (const auto* inner = dynamic_cast<const rt::Container*>(child.get())) {
+            collectButtons(*inner, buttons);
+        }
+    }
+}
+
 }  // namespace
 
 void checkControls(Page& page, const std::string& when) {
@@ -78,6 +106,35 @@ void checkControls(Page& page, const std::string& when) {
         if (control.object().mouseEnabled() && !liesInAPile(page, control, controls))
             page.expect(page.reaches(control), control, "is topmost nowhere" + when);
     }
+}
+
+void checkButtonStates(Page& page, const std::string& when) {
+    std::vector<rt::Button*> buttons;
+    collectButtons(page.live().root(), buttons);
+    for (rt::Button* button : buttons) {
+        const rt::ButtonState before = button->state();
+        const auto up = lookOf(*button, rt::ButtonState::Up), over = lookOf(*button, rt::ButtonState::Over),
+                   down = lookOf(*button, rt::ButtonState::Down);
+        button->showState(before);
+        page.expect(over != up, Instance(*button), "does not change under the pointer" + when);
+        page.expect(down != up && down != over, Instance(*button), "does not change when pressed" + when);
+    }
+}
+
+void requireFeedback(Page& page, const std::string& name) {
+    const Instance instance = page.get(name);
+    auto* clip = dynamic_cast<rt::Clip*>(&instance.object());
+    if (!clip) return page.expect(false, instance, "is not a clip");
+    page.expect(!clip->isPlaying() && instance.box().empty(), instance, "does not wait unseen on its frame 1");
+
+    bool takesPointer = false;
+    clip->gotoAndPlay(2);
+    for (int frame = 0; frame < kLongestFeedback && clip->isPlaying(); ++frame) {
+        takesPointer |= instance.holds(page.topmostAt(instance.origin()));
+        page.live().step(1);
+    }
+    page.expect(!takesPointer, instance, "takes pointer input");
+    page.expect(!clip->isPlaying() && instance.box().empty(), instance, "has not gone after a second");
 }
 
 }  // namespace check

@@ -116,6 +116,7 @@ void checkFrames(Page& page, render::TextOutliner& outliner) {
             const std::string when = " on frame " + std::to_string(root.currentFrame());
             if (stopped) page.live().step(kSettlingFrames);
             checkControls(page, when);
+            checkButtonStates(page, when);
         }
         // A text may cross the edge on its way in or out, but not stay there.
         CutTexts cut = cutTexts(page, outliner);

@@ -49,16 +49,23 @@ def syllable_card(what, width=180, height=124, *, colour=None, edge=SYLLABLE_EDG
     return card(width, height, label, edge=edge, fill=fill).saying(label)
 
 
+def rules(width, space, rows=(-2, -1, 0, 1)):
+    """The lines of the grid behind printed pinyin, with the origin in the middle of the baseline, which is row 0."""
+    ends = {row: [(-width / 2, row * space), (width / 2, row * space)] for row in rows}
+    return shape(line(ends[row], "#b5dcc0" if row else "#f0b1ab", 1 + space / 50) for row in rows)
+
+
+def grid_space(what, width, height):
+    """The distance between the lines of the grid on which that pinyin fills a box."""
+    return fitted_size(spelling(what).runs, height / 3 / X_HEIGHT, width - 6, bold=True) * X_HEIGHT
+
+
 def ruled_pinyin(what, width, height, colour=None):
     """Pinyin on a four-line grid of that size, centred."""
-    size = fitted_size(spelling(what).runs, height / 3 / X_HEIGHT, width - 6, bold=True)
-    space = size * X_HEIGHT
+    space = grid_space(what, width, height)
+    size = round(space / X_HEIGHT)
     label = pinyin_text(what, round(size * 0.92) if is_tall(what) else size, colour)
-    rules = shape(
-        line([(-width / 2, y * space), (width / 2, y * space)], "#f0b1ab" if y == 0.5 else "#b5dcc0", 1 + space / 50)
-        for y in (-1.5, -0.5, 0.5, 1.5)
-    )
-    return group(rules, label.at(0, space / 2)).sized(width, height).saying(label)
+    return group(rules(width, space).at(0, space / 2), label.at(0, space / 2)).sized(width, height).saying(label)
 
 
 def letter_card(what, width=150, height=170, *, colour=None, edge=None, fill=WHITE):
@@ -115,11 +122,15 @@ def as_button(face, *, silent=False, hand=True, halo=True):
     (width, height), still = face.size, _centred(face)
     if not width or not height:
         raise ValueError("the face needs a size: use .sized(width, height)")
-    growth = min(0.06, 10 / max(width, height))
-    glow = shape(centred_rect(width + 12, height + 12, translucent(YELLOW, 0.85), _corner(width, height) + 6))
-    over = [piece.scaled(1 + growth) for piece in ([glow, still] if halo else [still])]
-    says = None if silent else face.stem
-    made = button(still, over, still.scaled(1 - growth), shape(centred_rect(width, height)), says=says, hand=hand)
+    # Without a halo only the change of size shows.
+    growth = min(0.06, (10 if halo else 18) / max(width, height))
+
+    def state(colour, scale):
+        glow = shape(centred_rect(width + 12, height + 12, translucent(colour, 0.85), _corner(width, height) + 6))
+        return [piece.scaled(scale) for piece in ([glow, still] if halo else [still])]
+
+    over, down = state(YELLOW, 1 + growth), state(ORANGE, 1 - growth)
+    made = button(still, over, down, shape(centred_rect(width, height)), says=None if silent else face.stem, hand=hand)
     return _in_place_of(face, made)
 
 

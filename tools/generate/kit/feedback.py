@@ -1,11 +1,12 @@
 """The right and wrong clips. They rest, empty, on frame 1; code starts them at frame 2."""
 
-from .palette import AMBER, BLUE, GREEN, INK, ORANGE, PINK, PURPLE, SHADOW, WHITE
+from .palette import AMBER, BLUE, GREEN, INK, PINK, PURPLE, SHADOW, WHITE
 from .pieces import shape, sound, untouchable
-from .shapes import circle, ellipse, line, polar, polygon, radial, star_points
+from .shapes import circle, ellipse, line, polygon, radial, star_points
 from .timeline import clip, cue, tween
 
-_CORNER = (1192, 630)
+# All that the clips draw stays between the work area and the edge of the stage.
+_CORNER = (1205, 636)
 _FRAMES = 24
 
 STAR = shape(
@@ -16,8 +17,14 @@ STAR = shape(
 ).sized(160, 160)
 
 _SPARKS = shape(
-    polygon(star_points(15 - 4 * (index % 2), 6, *polar(100, 30 * index)), colour, stroke=WHITE, width=2)
-    for index, colour in enumerate((PINK, AMBER, BLUE, ORANGE, GREEN, PURPLE) * 2)
+    polygon(star_points(size, 0.45 * size, x, y), colour, stroke=WHITE, width=2)
+    for x, y, size, colour in (
+        (-52, -66, 12, PINK),
+        (-30, -100, 14, BLUE),
+        (0, -124, 12, AMBER),
+        (30, -100, 14, GREEN),
+        (52, -66, 12, PURPLE),
+    )
 )
 
 _CROSS = shape(
@@ -33,17 +40,17 @@ def _feedback(name, chime, *layers):
     return playing.symbol(name).at(_CORNER)
 
 
-_BURST = {2: {"scale": 0.3}, 15: {"scale": 1.35, "rotation": 20}, 22: {"scale": 1.5, "alpha": 0}}
+_BURST = {2: {"scale": 0.3}, 15: {"scale": 1}, 22: {"scale": 1.08, "alpha": 0}}
 _GROWTH = {
-    2: {"scale": 0.4, "rotation": -30},
-    7: {"scale": 1.15, "rotation": 6},
-    11: {"scale": 1, "rotation": 0},
+    2: {"scale": 0.3, "rotation": -30},
+    7: {"scale": 0.92, "rotation": 6},
+    11: {"scale": 0.82, "rotation": 0},
     19: {},
-    _FRAMES: {"scale": 1.1, "alpha": 0},
+    _FRAMES: {"scale": 0.9, "alpha": 0},
 }
 _SHAKE = {
-    2: {"scale": 0.6},
-    **{frame: {"scale": 1, "x": x} for frame, x in ((5, -14), (8, 13), (11, -9), (14, 6), (17, 0), (20, 0))},
+    2: {"scale": 0.5},
+    **{frame: {"scale": 0.9, "x": x} for frame, x in ((5, -12), (8, 11), (11, -8), (14, 5), (17, 0), (20, 0))},
     _FRAMES: {"alpha": 0},
 }
 

@@ -18,7 +18,7 @@ def matching_item(face, name, side, *, key=None, halo=True):
     The dot is a button of its own, so that it stays on the line's end while the face lifts under the pointer.
     """
     dx, dy = side[0] * (face.width / 2 + _CLEARANCE), side[1] * (face.height / 2 + _CLEARANCE)
-    dot = button(DOT, DOT.scaled(1.25), says=face.stem, hand=False)
+    dot = button(DOT, DOT.scaled(1.25), DOT.scaled(0.9), says=face.stem, hand=False)
     parts = group(as_button(face.at(-dx, -dy), hand=False, halo=halo), dot, None if key is None else key_text(key))
     return parts.at(face.x + dx, face.y + dy).named(name)
 

@@ -2,6 +2,7 @@
 
 import re
 from dataclasses import dataclass
+from itertools import pairwise
 from typing import NamedTuple
 
 from ..curriculum import LETTERS
@@ -101,21 +102,31 @@ def phrase(hanzi, numbered, *inserts):
     return Sentence(tuple(parts))
 
 
-def _column(part, size):
+def _reading(character, size):
+    return text(character.syllable.text, round(size * 0.55), SOFT_INK).at(0, -size * 0.36)
+
+
+def _pitch(parts, size):
+    """One step for all the characters of a sentence, just wide enough to part the longest neighbouring pinyin."""
+    widths = [_reading(part, size).width if isinstance(part, Character) else 0 for part in parts]
+    return max([size * 1.14, *((left + right) / 2 + size * 0.22 for left, right in pairwise(widths))])
+
+
+def _column(part, size, pitch):
     """The width of one part of a sentence, and its texts about x = 0."""
     if isinstance(part, Character):
-        above = text(part.syllable.text, round(size * 0.58), SOFT_INK).at(0, -size * 0.36)
-        return max(size * 1.12, above.width + size * 0.3), [above, text(part.hanzi, size).at(0, size * 0.8)]
+        return pitch, [_reading(part, size), text(part.hanzi, size).at(0, size * 0.8)]
     if isinstance(part, Spelling):
         letters = text(part.runs, round(size * 1.35), bold=True).at(0, size * 0.66)
-        return letters.width + size * 0.36, [letters]
-    return (size * 0.9, [text(part, size).at(-size * 0.25, size * 0.8)]) if part else (0, [])
+        return letters.width + size * 0.44, [letters]
+    return (size * 0.7, [text(part, size).at(-size * 0.2, size * 0.8)]) if part else (0, [])
 
 
 def caption(said, size=40, fit=None):
     """A sentence or a word in characters of that size, each under its pinyin; centred, about twice `size` high."""
     parts = said.parts if isinstance(said, Sentence) else _characters(said)
-    columns = [_column(part, size) for part in parts]
+    pitch = _pitch(parts, size)
+    columns = [_column(part, size, pitch) for part in parts]
     total = sum(width for width, _ in columns)
     if fit is not None and total > fit:
         return caption(said, size - 1, fit)

@@ -14,8 +14,8 @@ from ..kit.pieces import group
 from ..kit.scenery import scenery
 from ..kit.shape_pictures import shape_icon
 
-_BOARD = Box(170, 128, 1110, 448)
-_SHELF = Box(160, 470, 1120, 696)
+_BOARD = Box(150, 124, 1130, 470)
+_SHELF = Box(160, 484, 1120, 706)
 
 
 def _on_grid(pinyin, said, width, space):
@@ -28,23 +28,23 @@ def _shown(lesson):
     """Side by side: pictures and the stretches of grid that belong to them."""
     for letter in lesson.letters:
         name = LETTERS[letter].name
-        size, width, space = (300, 360, 94) if len(lesson.letters) == 1 else (156, 146, 84)
+        size, width, space = (236, 360, 104) if len(lesson.letters) == 1 else (140, 170, 104)
         yield as_button(group(shape_icon(letter, 0, 0, 0.9 * size)).sized(size, size).saying(name), halo=False)
         if lesson.kind == "tones":
-            yield from (_on_grid(toned.text, toned, 150, space) for toned in name.four_tones)
+            yield from (_on_grid(toned.text, toned, 160, space) for toned in name.four_tones)
         else:
             yield _on_grid(letter, name, width, space)
 
 
 def _task(lesson):
-    if lesson.kind == "tones":
-        return phrase("我们来学{}的四声", "wo3 men5 lai2 xue2 de5 si4 sheng1", *lesson.letters)
-    return phrase("我们来学" + "{}" * len(lesson.letters), "wo3 men5 lai2 xue2", *lesson.letters)
+    topic, numbered = ("{}的四声", "de5 si4 sheng1") if lesson.kind == "tones" else ("{}" * len(lesson.letters), "")
+    numbered = f"wo3 men5 lai2 xue2 {numbered} dian3 xia4 mian4 de5 tu2 ba5"
+    return phrase(f"我们来学{topic}，点下面的图吧！", numbered, *lesson.letters)
 
 
 def _board(lesson):
     shown = row(_shown(lesson), _BOARD, gap=0)
-    width = min(_BOARD.width, shown[-1].x + shown[-1].width / 2 - shown[0].x + shown[0].width / 2 + 80)
+    width = min(_BOARD.width, shown[-1].x + shown[-1].width / 2 - shown[0].x + shown[0].width / 2 + 70)
     return [panel(width, _BOARD.height, edge=lighten(lesson.unit.colour, 0.4)).at(_BOARD.centre), shown]
 
 

@@ -7,7 +7,7 @@ from ..kit.figures import guide, pencil
 from ..kit.frame import button_bar, page
 from ..kit.layout import Box, column, row
 from ..kit.letters import Writing, grid
-from ..kit.palette import BLUE, CLEAR, GREEN, WHITE, YELLOW, lighten
+from ..kit.palette import BLUE, CLEAR, GREEN, WHITE, YELLOW, lighten, translucent
 from ..kit.phrases import caption, phrase
 from ..kit.pieces import button, picture, shape, sound
 from ..kit.scenery import desk
@@ -82,8 +82,12 @@ def _split(box, side_width):
 
 
 def _speaking(cell, said):
-    """An unseen button over a part of the paper."""
-    return button(shape(centred_rect(cell.width, cell.height, CLEAR)), says=said).at(cell.centre)
+    """A button over a part of the paper, unseen until the pointer is on it."""
+    up, over, down = (
+        shape(centred_rect(cell.width, cell.height, tint, 20))
+        for tint in (CLEAR, translucent(YELLOW, 0.14), translucent(YELLOW, 0.3))
+    )
+    return button(up, over, down, says=said).at(cell.centre)
 
 
 def _watching(lesson):

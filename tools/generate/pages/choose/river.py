@@ -84,8 +84,8 @@ def _item(letters, is_right):
     good = len(letters) - len(letters.lstrip(_LETTER))
     frames, walk = _crossing(stones) if is_right else _falling_in(stones, letters, good)
     voice = [cue(_landing(n), stones[n]) for n in range(0, good - 1, _SAID_EVERY)]
-    rest, lit = (shape(rect(30, -76, 1090, 152, fill, 50)) for fill in (CLEAR, "#ffffff55"))
-    lane = button(rest, lit, hand=False)
+    states = (shape(rect(30, -76, 1090, 152, fill, 50)) for fill in (CLEAR, "#ffffff55", "#ffffff88"))
+    lane = button(*states, hand=False)
     return clip(lane, _MELON, walk, voice, frames=frames, stops=[1, frames] if is_right else [1])
 
 

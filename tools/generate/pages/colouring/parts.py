@@ -70,9 +70,9 @@ def group_numbers(row):
 
 def _area_clip(area, paints):
     looks = [area.look(colour) for colour in (WHITE, *(paint.colour for paint in paints))]
-    ring = shape(line(area.outline, AMBER, 8, join="round"))
+    over, down = ([shape(line(area.outline, AMBER, width, join="round")), area.label] for width in (8, 14))
     hit = shape(path(area.outline, CLEAR))
-    speaking = button(area.label, [ring, area.label], hit=hit, says=area.label)
+    speaking = button(area.label, over, down, hit, says=area.label)
     fills = layer(key(frame, look) for frame, look in enumerate(looks, 1))
     number = None if area.key is None else key_text(area.key).at(area.label.x, area.label.y)
     return clip(fills, speaking, number, frames=len(looks), stops=range(1, len(looks) + 1)).at(area.spot)

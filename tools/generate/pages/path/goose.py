@@ -64,7 +64,8 @@ def _goose():
     """The code sets her down under the pointer, which starts the `over` state: there she lands with a bounce."""
     goose = picture("goose", 132).mirrored().at(0, -10)
     landing = clip(tween(goose, {1: {"y": -54}, 5: {"y": -6}, 8: {"y": -22}, 11: {"y": -10}}), frames=11, stops=[11])
-    return group(button(goose, landing, hit=shape(circle(0, 0, _RADIUS + 2)), says=WORDS["鹅"], hand=False))
+    hit = shape(circle(0, 0, _RADIUS + 2))
+    return group(button(goose, landing, goose.scaled(0.94), hit, says=WORDS["鹅"], hand=False))
 
 
 def _shallows():

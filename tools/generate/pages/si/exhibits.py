@@ -1,4 +1,4 @@
-"""What a card shows and says: a word with the syllable it teaches, or a toned vowel with the road of its tone."""
+"""What a card shows and says: a word with the syllable it teaches, or a toned vowel with its road or its mouth."""
 
 from dataclasses import dataclass
 
@@ -7,7 +7,8 @@ from ...kit.cards import picture_face
 from ...kit.letters import road, tone_course
 from ...kit.pieces import group, picture, shape
 from ...kit.pinyin import VOWELS, Syllable
-from ...kit.shapes import circle, path, path_data, rect
+from ...kit.shape_pictures import mouth
+from ...kit.shapes import centred_rect, circle, path, path_data, rect
 from ...kit.text import text
 from ...kit.timeline import clip, tween
 
@@ -60,6 +61,22 @@ class WordExhibit:
     def face(self, width, height):
         """For a card of that size. In a longer word the syllable's character is marked."""
         return group(picture_face(self.word, width, height, marked=None if self._is_single else self._place))
+
+
+@dataclass(frozen=True)
+class MouthExhibit:
+    syllable: Syllable
+
+    @property
+    def stem(self):
+        return self.syllable.stem
+
+    def scripts(self):
+        return [[(self.stem, SYLLABLE)]]
+
+    def face(self, width, height):
+        window = shape(centred_rect(width - 22, height - 22, _SKY, 15))
+        return group(window, mouth(self.syllable.final, min(width, height) - 46))
 
 
 @dataclass(frozen=True)

@@ -20,12 +20,12 @@ _TASK = phrase("点一点图片，听一听。", "dian3 yi5 dian3 tu2 pian4 ting
 
 GUIDE_SIZE = 150  # her beak stays clear of the cards
 
-_WIDTH, _PICTURE_HEIGHT, _SYLLABLE_HEIGHT, _GAP = 218, 252, 184, 14
+_WIDTH, _PICTURE_HEIGHT, _SYLLABLE_HEIGHT, _GAP = 218, 222, 224, 12
 _HEIGHT = _PICTURE_HEIGHT + _GAP + _SYLLABLE_HEIGHT
 # From the middle of a pair.
 _PICTURE_Y, _SYLLABLE_Y = (_PICTURE_HEIGHT - _HEIGHT) / 2, (_HEIGHT - _SYLLABLE_HEIGHT) / 2
 _PITCH = 244
-_MIDDLE_Y = WORK.y - 2
+_MIDDLE_Y = WORK.y
 
 _FORWARD, _BACKWARD = 1.06, 0.86
 _MOVE = 4  # frames
@@ -74,8 +74,8 @@ def _schedule(exhibit, frames):
 
 def _label(syllable):
     if syllable.initial:
-        return centred_pinyin(syllable, _WIDTH, _SYLLABLE_HEIGHT - 14).moved(0, -4)
-    return ruled_pinyin(syllable, _WIDTH - 28, _SYLLABLE_HEIGHT - 22)
+        return centred_pinyin(syllable, _WIDTH, _SYLLABLE_HEIGHT - 20).moved(0, -2)
+    return ruled_pinyin(syllable, _WIDTH - 28, _SYLLABLE_HEIGHT - 20)
 
 
 def _underline(syllable, subject):

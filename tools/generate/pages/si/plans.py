@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from ...curriculum import LESSONS, LETTERS, WORDS, look_alikes
 from ...kit.pinyin import syllable
-from .exhibits import RoadExhibit, WordExhibit
+from .exhibits import MouthExhibit, RoadExhibit, WordExhibit
 
 
 class Plan(NamedTuple):
@@ -22,30 +22,30 @@ _TONE_LESSONS = {
 }
 
 # Lesson: the cards, and which of them the second and the third question are about. Short words stand where the
-# segments are short.
+# segments are short. The second's word has only one tone in it. No picture has ǖ, so ü itself stands for it.
 _LETTER_LESSONS = {
     6: ("衣服 梨 椅子 蜜蜂", "梨", "椅子"),
     7: ("书 狐狸 鼓 兔子", "鼓", "兔子"),
-    8: ("鱼 女孩 雨 绿色", "雨", "绿色"),
+    8: ("ü 鱼 雨 绿色", "雨", "绿色"),
     10: ("鱼 鸭子 椅子 衣服", "鱼", "鸭子"),
-    11: ("五 袜子 乌龟 蜗牛", "袜子", "蜗牛"),
-    13: ("笔 爸爸 鼻子 菠萝", "爸爸", "鼻子"),
+    11: ("五 袜子 乌龟 蜗牛", "五", "蜗牛"),
+    13: ("笔 爸爸 鼻子 菠萝", "笔", "鼻子"),
     14: ("葡萄 皮球 披萨 爬山", "葡萄", "皮球"),
     15: ("马 妈妈 蘑菇 蜜蜂", "马", "妈妈"),
-    16: ("斧子 沙发 蝙蝠 飞机", "斧子", "沙发"),
-    18: ("大象 笛子 地图 打针", "大象", "笛子"),
-    19: ("塔 兔子 梯子 土豆", "兔子", "梯子"),
-    20: ("牛 鸟 奶奶 女孩", "牛", "女孩"),
+    16: ("斧子 沙发 蝙蝠 理发", "斧子", "沙发"),
+    18: ("大象 笛子 地图 打针", "笛子", "大象"),
+    19: ("塔 兔子 梯子 土豆", "塔", "梯子"),
+    20: ("牛 泥巴 奶奶 女孩", "泥巴", "女孩"),
     21: ("梨 鹿 喇叭 蜡烛", "鹿", "喇叭"),
     23: ("鼓 狗 鸽子 西瓜", "鼓", "鸽子"),
-    24: ("哭 裤子 卡车 蝌蚪", "卡车", "裤子"),
-    25: ("花 狐狸 河马 老虎", "河马", "狐狸"),
-    27: ("鸡 橘子 锯子 吉他", "橘子", "鸡"),
-    28: ("七 旗子 企鹅 气球", "气球", "旗子"),
-    29: ("虾 洗 西瓜 鞋子", "西瓜", "洗"),
+    24: ("哭 裤子 卡车 蝌蚪", "哭", "卡车"),
+    25: ("花 狐狸 河马 老虎", "狐狸", "河马"),
+    27: ("鸡 橘子 锯子 吉他", "鸡", "橘子"),
+    28: ("七 旗子 企鹅 气球", "七", "旗子"),
+    29: ("虾 洗 西瓜 游戏", "洗", "西瓜"),
     31: ("紫色 足球 自行车 嘴巴", "足球", "自行车"),
     32: ("刺猬 擦 磁铁 厕所", "擦", "刺猬"),
-    33: ("四 螺丝 伞 紫色", "螺丝", "四"),
+    33: ("四 螺丝 披萨 紫色", "四", "螺丝"),
     35: ("纸 猪 竹子 蜘蛛", "猪", "竹子"),
     36: ("尺子 车 茶 厨师", "车", "茶"),
     37: ("狮子 书 蛇 树", "蛇", "树"),
@@ -67,7 +67,10 @@ def _tone_plan(lesson, vowels, dictated, tone):
 
 def _letter_plan(lesson, cards, dictated, read):
     (letter,) = lesson.letters
-    exhibits = {hanzi: WordExhibit(WORDS[hanzi], letter) for hanzi in cards.split()}
+    exhibits = {
+        name: MouthExhibit(LETTERS[letter].name) if name == letter else WordExhibit(WORDS[name], letter)
+        for name in cards.split()
+    }
     return Plan(list(exhibits.values()), [letter, *_rivals(letter, lesson)], exhibits[dictated], exhibits[read])
 
 
