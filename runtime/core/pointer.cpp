@@ -21,6 +21,13 @@ bool showsHand(const DisplayObject& object) {
     return (button && button->mouseEnabled() && button->showsHand()) || object.buttonMode();
 }
 
+// The object and all that hold it, innermost first. Owning, because a listener may take any of them off the stage.
+std::vector<ObjectPtr> outwardsFrom(DisplayObject& inner) {
+    std::vector<ObjectPtr> chain;
+    for (DisplayObject* object = &inner; object; object = object->parent()) chain.push_back(object->shared_from_this());
+    return chain;
+}
+
 }  // namespace
 
 void Pointer::startDrag(DisplayObject& object) {
@@ -57,16 +64,24 @@ void Pointer::moveTo(Point to) {
 
 void Pointer::press() {
     const ObjectPtr under = target();
-    pressed_ = under;
+    const auto chain = outwardsFrom(*under);
+    pressed_.assign(chain.begin(), chain.end());
     hover(Cause::Input);
     dispatch(EventType::Press, under);
 }
 
 void Pointer::release() {
     const ObjectPtr under = target();
-    const bool click = std::exchange(pressed_, {}).lock() == under;
+    const ObjectPtr clicked = pressedAround(*under);
+    pressed_.clear();
     dispatch(EventType::Release, under);
-    if (click && under->stage()) dispatch(EventType::Click, under);
+    if (clicked && clicked->stage()) dispatch(EventType::Click, clicked);
+}
+
+ObjectPtr Pointer::pressedAround(const DisplayObject& object) const {
+    for (const auto& pressed : pressed_)
+        if (ObjectPtr holder = pressed.lock(); holder && holder->holds(object)) return holder;
+    return nullptr;
 }
 
 void Pointer::hover(Cause cause) {
@@ -75,7 +90,7 @@ void Pointer::hover(Cause cause) {
     if (auto* left = dynamic_cast<Button*>(before.get()); left && before != now) left->setState(ButtonState::Up);
     auto* button = dynamic_cast<Button*>(now.get());
     if (!button) return;
-    const ButtonState state = pressed_.lock() == now ? ButtonState::Down : ButtonState::Over;
+    const ButtonState state = pressedAround(*now) == now ? ButtonState::Down : ButtonState::Over;
     // A button that merely appears under the pointer keeps quiet: it would cut short what its page says on opening.
     if (cause == Cause::Input)
         button->setState(state);
@@ -88,10 +103,8 @@ ObjectPtr Pointer::target() const {
 }
 
 void Pointer::dispatch(EventType type, const ObjectPtr& target) const {
-    std::vector<ObjectPtr> chain;
-    for (DisplayObject* object = target.get(); object; object = object->parent())
-        chain.push_back(object->shared_from_this());
-    for (const ObjectPtr& object : chain) object->listeners().dispatch({type, target.get(), object.get(), position_});
+    for (const ObjectPtr& object : outwardsFrom(*target))
+        object->listeners().dispatch({type, target.get(), object.get(), position_});
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 // The pointer on a stage: turns moves, presses and releases into events, button states, drags and the cursor.
 #include <memory>
+#include <vector>
 
 #include "runtime/core/display_object.h"
 #include "runtime/core/turn.h"
@@ -39,11 +40,14 @@ private:
     void release();
     void hover(Cause cause);
     ObjectPtr target() const;
+    // The innermost object that holds both this one and what was pressed. It gets the click, so that a hand which
+    // slips from one part of an item to another, or a part that moves away, does not lose it.
+    ObjectPtr pressedAround(const DisplayObject& object) const;
     void dispatch(EventType type, const ObjectPtr& target) const;
 
     Stage& stage_;
     Point position_;
-    std::weak_ptr<DisplayObject> pressed_;
+    std::vector<std::weak_ptr<DisplayObject>> pressed_;  // and all that held it, innermost first
     std::weak_ptr<DisplayObject> hovered_;
     std::weak_ptr<DisplayObject> dragged_;
     Point dragOffset_;

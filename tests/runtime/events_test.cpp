@@ -75,6 +75,22 @@ TEST_F(EventsTest, ClickNeedsPressAndReleaseOnTheSameObject) {
     EXPECT_EQ(releases, 1);
 }
 
+TEST_F(EventsTest, AnItemIsClickedThoughPressAndReleaseMeetDifferentPartsOfIt) {
+    auto& item = root->child<rt::Clip>("under");
+    item.addChild(root->library().instantiate("Box")).setPosition(20, 0);
+    int clicks = 0;
+    item.listeners().add(rt::EventType::Click, [&](rt::Event&) { ++clicks; });
+    player.dragBetween({22, 25}, {18, 25});
+    EXPECT_EQ(clicks, 1) << "the hand slipped";
+    player.moveTo(22, 25);
+    player.press();
+    item.removeChildAt(1);
+    player.release();
+    EXPECT_EQ(clicks, 2) << "the pressed part went";
+    player.release();
+    EXPECT_EQ(clicks, 2) << "no press";
+}
+
 TEST_F(EventsTest, ButtonStatesAndTheCursor) {
     auto& btn = root->child<rt::Button>("btn");
     rt::Stage& stage = player.stage();
