@@ -28,6 +28,10 @@ rt::Keyframe readKeyframe(Value key, TimelineContext& context) {
                                                {"inOut", rt::Ease::InOut}});
     }
     if (const auto place = key.find("place")) out.items = context.readItems(*place);
+    // On the next keyframe the two would become one instance.
+    std::set<std::string_view> ids;
+    for (const rt::PlacedItem& item : out.items)
+        if (!ids.insert(item.id).second) key.required("place").fail("two items have the id \"" + item.id + "\"");
     return out;
 }
 

@@ -2,6 +2,7 @@
 // events passing from the innermost object up to the root; buttons, cursor, drag.
 #include <gtest/gtest.h>
 
+#include "runtime/content/path_data.h"
 #include "runtime/core/button.h"
 #include "runtime/core/vector_layer.h"
 #include "tests/runtime/probe.h"
@@ -42,6 +43,17 @@ TEST_F(EventsTest, TargetIsFoundByShapeVisibilityMaskAndInputSwitches) {
         const std::string got = t == &stage ? "stage" : t == root ? "root" : t->name();
         EXPECT_EQ(got, c.expected) << "at " << c.x << "," << c.y;
     }
+}
+
+TEST(ShapeHit, ALineAfterAClosedContourStartsWhereThatBegan) {
+    rt::VectorPath path;
+    std::string error;
+    ASSERT_TRUE(content::parsePathData("M0 0 H100 V100 Z V100", path.commands, error));
+    path.stroke = rt::Paint::solid({});
+    path.finish();
+    EXPECT_TRUE(path.hit({50, 50}));
+    EXPECT_TRUE(path.hit({0, 50}));
+    EXPECT_FALSE(path.hit({50, 100}));
 }
 
 TEST_F(EventsTest, EventsPassUpToTheModuleRootOnlyFromWhatTheModuleShows) {
