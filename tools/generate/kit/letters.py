@@ -61,13 +61,14 @@ class Writing:
         return self._piece(self._inked(colour))
 
     def faint(self, colour=FAINT):
-        """A pale copy to trace, dashed along its middle, with a dot where each stroke starts."""
+        """A pale copy to trace, dashed along its middle, with a green dot to begin at and an orange one for later strokes."""
         strokes = [step.stroke.placed(0, 0, self._scale) for step in self._steps]
         dashes = "".join(stroke.dashes(6 * self._scale) for stroke in strokes)
         return self._piece(
             self._inked(colour),
             line(dashes, darken(colour, 0.3), max(2 * self._scale, 1.5)),
-            (circle(*stroke.point(0), 5.5 * self._scale, GREEN) for stroke in strokes),
+            (circle(*stroke.point(0), 4.5 * self._scale, ORANGE) for stroke in strokes[1:]),
+            (circle(*stroke.point(0), 6.5 * self._scale, GREEN) for stroke in strokes[:1]),
         )
 
     def guides(self, colour=ORANGE, first=1):

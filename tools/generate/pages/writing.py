@@ -126,7 +126,7 @@ def _one_letter(lesson):
     side, sheet = _split(_DESK, max(model.width + 0.95 * space, _SIDE_WIDTH))
     lines = grid(18 - side.width / 2, model.baseline, side.width - 36, space)
     face = card(side.width, side.height, lines, model.model(), model.guides()).saying(LETTERS[letter].name)
-    count = min(4, int((sheet.width - 40) // (model.width + 0.24 * space)))
+    count = min(4, int((sheet.width - 40) // (model.width + 0.45 * space)))
     copies = faint_copies([letter] * count, sheet.inset(20, 0), baseline, space)
     return [as_button(face.at(side.centre)), ruled_paper(sheet, _edge(lesson), space), copies, board(sheet)]
 

@@ -21,14 +21,15 @@ _TONE_LESSONS = {
     4: ("e3 o3 a3 e4", "鹅", 1),
 }
 
-# Lesson: the cards, and which of them the second and the third question are about. Short words stand where the
-# segments are short. The second's word has only one tone in it. No picture has ǖ, so ü itself stands for it.
+# Lesson: the cards, the second question's word, and the card that the third is about. Short words stand where the
+# segments are short. The second's word has one tone in it, and is no numeral, which would look like the tone's number.
+# No picture has ǖ, so the mouth that says ü stands for it.
 _LETTER_LESSONS = {
     6: ("衣服 梨 椅子 蜜蜂", "梨", "椅子"),
     7: ("书 狐狸 鼓 兔子", "鼓", "兔子"),
     8: ("ü 鱼 雨 绿色", "雨", "绿色"),
     10: ("鱼 鸭子 椅子 衣服", "鱼", "鸭子"),
-    11: ("五 袜子 乌龟 蜗牛", "五", "蜗牛"),
+    11: ("五 袜子 乌龟 蜗牛", "乌龟", "蜗牛"),
     13: ("笔 爸爸 鼻子 菠萝", "笔", "鼻子"),
     14: ("葡萄 皮球 披萨 爬山", "葡萄", "皮球"),
     15: ("马 妈妈 蘑菇 蜜蜂", "马", "妈妈"),
@@ -41,11 +42,11 @@ _LETTER_LESSONS = {
     24: ("哭 裤子 卡车 蝌蚪", "哭", "卡车"),
     25: ("花 狐狸 河马 老虎", "狐狸", "河马"),
     27: ("鸡 橘子 锯子 吉他", "鸡", "橘子"),
-    28: ("七 旗子 企鹅 气球", "七", "旗子"),
+    28: ("七 旗子 企鹅 气球", "旗子", "气球"),
     29: ("虾 洗 西瓜 游戏", "洗", "西瓜"),
     31: ("紫色 足球 自行车 嘴巴", "足球", "自行车"),
     32: ("刺猬 擦 磁铁 厕所", "擦", "刺猬"),
-    33: ("四 螺丝 披萨 紫色", "四", "螺丝"),
+    33: ("四 螺丝 披萨 紫色", "伞", "螺丝"),
     35: ("纸 猪 竹子 蜘蛛", "猪", "竹子"),
     36: ("尺子 车 茶 厨师", "车", "茶"),
     37: ("狮子 书 蛇 树", "蛇", "树"),
@@ -71,7 +72,8 @@ def _letter_plan(lesson, cards, dictated, read):
         name: MouthExhibit(LETTERS[letter].name) if name == letter else WordExhibit(WORDS[name], letter)
         for name in cards.split()
     }
-    return Plan(list(exhibits.values()), [letter, *_rivals(letter, lesson)], exhibits[dictated], exhibits[read])
+    letters = [letter, *_rivals(letter, lesson)]
+    return Plan(list(exhibits.values()), letters, WordExhibit(WORDS[dictated], letter), exhibits[read])
 
 
 PLANS = {
