@@ -191,8 +191,8 @@ TEST(Pin, BlendsAsSchoolsDo) {
         {16, "fo1 a1 fa1 sha1_fa1", "the syllable need not open its word"},
         {20, "ne1 v3 nv3 nv3_hai2", "ü keeps its dots after n"},
         {27, "ji1 v2 qu4_diao4_liang3_dian3 ju2 ju2_zi5 ji1 v4 ju4", "after j it loses them, and is still said ü"},
-        {38, "rou4 ri4 ri4_chu1", "a whole syllable comes in one piece"},
-        {10, "yi1_fu5 qu4_diao4_liang3_dian3 yu2", "yu loses its dots and is not blended"},
+        {38, "re4 ri4 ri4_chu1", "a whole syllable comes in one piece"},
+        {10, "yi1_fu5 yu2 yu2 ye4", "yu and ye are read whole"},
     };
     for (const auto& [lesson, heard, rule] : cases) {
         Page page(lesson, "pin");

@@ -42,13 +42,33 @@ _DRAWINGS = {
 # Noto pictures that complete a drawing: name, x, y, size.
 _COMPANIONS = {"g": ("dove", 80, -92, 124), "zh": ("yarn", -56, 36, 84), "sh": ("lion", 18, -134, 120)}
 
+# What is drawn in a file of its own, so that it can move.
+_LOOSE_PARTS = {
+    "o": "crowing",
+    "ü": "bubbles",
+    "w": "smoke",
+    "b": "radio-notes",
+    "d": "drumstick",
+    "t": "rain",
+    "l": "flute-notes",
+    "k": "football",
+    "j": "ladybird",
+    "x": "blade",
+}
 
-def _drawing(letter):
-    pieces = [art(f"shapes/{_DRAWINGS[letter][0]}", 3 * SPACE, 3 * SPACE).at(-1.5 * SPACE, -2 * SPACE)]
+
+def shape_layers(letter):
+    """The drawing, then its loose part or companion if it has one, in the coordinates of `alphabet`."""
+    names = filter(None, (_DRAWINGS[letter][0], _LOOSE_PARTS.get(letter)))
+    pieces = [art(f"shapes/{name}", 3 * SPACE, 3 * SPACE).at(-1.5 * SPACE, -2 * SPACE) for name in names]
     if letter in _COMPANIONS:
         name, x, y, size = _COMPANIONS[letter]
         pieces.append(picture(name, size).at(x, y))
-    return group(pieces)
+    return pieces
+
+
+def _drawing(letter):
+    return group(shape_layers(letter))
 
 
 def shape_picture(letter, x=0, baseline=0, space=SPACE):
@@ -70,6 +90,6 @@ def icon_pose(letter, x, y, size, space):
     return {"x": x - middle_x * scale, "y": y - middle_y * scale, "scale": scale * SPACE / space}
 
 
-def mouth(vowel, size):
-    """A girl's face saying the vowel, or at rest for None; all are alike but for the mouth. Centred on its origin."""
-    return picture(f"/art/mouths/{(vowel or 'rest').replace('ü', 'v')}.svg", size)
+def mouth(sound, size):
+    """A girl's face saying a vowel, m, f or zh, or at rest for None; all are alike but for the mouth. Centred."""
+    return picture(f"/art/mouths/{(sound or 'rest').replace('ü', 'v')}.svg", size)

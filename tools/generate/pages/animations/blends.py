@@ -9,39 +9,41 @@ from ...kit.phrases import phrase
 from ...kit.pieces import shape
 from ...kit.shapes import rect
 from .film import BASELINE, INSIDE, SPACE, grid_across, on_grid
-from .word_cards import MARKER, blend_card, card_back, word_card
+from .word_cards import MARKER, blend_card, card_back, word_card_and_picture
 
 TASK = phrase("跟我拼一拼", "gen1 wo3 pin1 yi5 pin1")
 _DOTS_OFF = phrase("去掉两点", "qu4 diao4 liang3 dian3")
 
-# As many as fill the lesson's timeline. Their syllables need no final but the six simple ones, save in 肉.
+# As many as leave the child time to repeat each.
+# Their syllables need no final but the six simple ones.
 _WORDS = {
     "y": "鸭子 牙齿 衣服 鱼 叶子",
-    "w": "蛙 蜗牛 袜子 乌龟 五",
+    "w": "青蛙 蜗牛 袜子 乌龟",
     "b": "八 菠萝 鼻子 笔 爸爸",
     "p": "爬山 皮球 葡萄",
     "m": "妈妈 蘑菇 马 木头",
-    "f": "沙发 蝙蝠 斧子 理发",
-    "d": "大象 笛子 打针 地图",
-    "t": "梯子 图 塔 兔子",
-    "n": "泥巴 发怒 女孩",
+    "f": "沙发 蝙蝠 斧子",
+    "d": "大象 笛子 地图",
+    "t": "梯子 拼图 塔 兔子",
+    "n": "拿苹果 泥巴 女孩",
     "l": "梨 喇叭 鹿 驴",
-    "g": "鸽子 鼓 香菇 咖喱",
-    "k": "蝌蚪 卡车 哭 裤子",
-    "h": "哈哈 河马 狐狸 老虎",
+    "g": "鸽子 鼓 香菇",
+    "k": "蝌蚪 卡车 哭",
+    "h": "河马 狐狸 老虎",
     "j": "鸡 橘子 锯子",
-    "q": "七 旗子 企鹅 气球 歌曲",
-    "x": "西瓜 洗 胡须",
-    "z": "足球 杂技 紫色 写字",
-    "c": "擦 厕所 磁铁 刺猬",
-    "s": "披萨 绿色 螺丝 四",
-    "zh": "猪 竹子 蜘蛛 纸",
+    "q": "七 企鹅 气球 曲奇",
+    "x": "西瓜 洗 嘘",
+    "z": "足球 砸核桃 紫色",
+    "c": "擦 厕所 刺猬",
+    "s": "洒水 绿色 螺丝 四",
+    "zh": "猪 竹子 蜘蛛",
     "ch": "车 茶 尺子",
     "sh": "书 蛇 树 狮子",
-    "r": "热 肉 日出",
+    "r": "热 日出 热狗",
 }
 
 _LETTERS, _CARD = INSIDE.columns(2, 1, gap=18)
+_TURN = 13  # with the end of the picture's motion and the next entrance, over a second
 _PADDING = 30
 _LEAST_GAP, _MOST_GAP = 62, 130  # between the tiles, where the plus sign stands
 
@@ -85,19 +87,18 @@ def _parts(syllable):
 
 
 class _Blend:
-    """One word's turn. A whole syllable comes in one piece, unless it has to show that ü loses its dots."""
+    """One word's turn. A whole syllable comes in one piece."""
 
     def __init__(self, film, word, letter):
         self._film, self._word, self._letter = film, word, letter
         self.syllable = word.syllable_of(letter)
         self._writing = on_grid(self.syllable.text, _LETTERS.x)
         self._model = self._writing.model(WHOLE if self.syllable.is_whole else None)
-        self._in_one_piece = self.syllable.is_whole and not self.syllable.drops_dots
         self._initial, self._final, self._gap_x = _parts(self.syllable)
 
     def begin(self):
         """Brings in what will be said first."""
-        if self._in_one_piece:
+        if self.syllable.is_whole:
             self._pieces = [self._film.enter(self._model, "pop", 5)]
         else:
             self._initial.enter(self._film)
@@ -105,37 +106,33 @@ class _Blend:
     def finish(self, back, *, explains_dots):
         """Turns up the card whose `back` is given. Returns the actors left on the board."""
         film = self._film
-        if not self._in_one_piece:
+        if not self.syllable.is_whole:
             self._join(explains_dots)
         with film.together():
             tile = film.enter(_tile(self._writing, translucent(MARKER, 0.6)).at(_LETTERS.x, BASELINE), "fade", 4)
             joined = film.put(self._model)
             film.cut(self._pieces)
-            film.say(self.syllable, joined)
+            film.say(self.syllable)
+            film.pop(joined, 12, by=1.06)
             film.hold(back, speech_frames(self.syllable) - 4)
             film.change(back, 4, "in", scaleX=0.02, alpha=0)
-        face = word_card(self._word, self._letter, _CARD.width, _CARD.height, whole_syllable=True)
+        parts = word_card_and_picture(self._word, self._letter, _CARD, whole_syllable=True)
         with film.together():
-            card = film.turn_up(face.at(_CARD.centre))
-            film.tell(self._word)
-        film.wait(4)
-        return [tile, joined, card]
+            card, image = (film.turn_up(part, 4) for part in parts)
+            film.name_picture(self._word, image)
+        return [tile, joined, card, image]
 
     def _join(self, explains_dots):
-        film, initial, final, plus = self._film, self._initial, self._final, None
-        if self.syllable.is_whole:
-            with film.together():
-                final.enter(film)
-            film.wait(6, stretch=0)
-        else:
-            film.say(LETTERS[self.syllable.initial].name, initial.inks)
-            film.wait(1, stretch=0.25)
-            with film.together():
-                plus = film.enter(PLUS.at(self._gap_x, BASELINE - SPACE / 2), "fade", 5)
-                final.enter(film)
-                film.say(self.syllable.toned_final)
-                film.pop(final.inks[0], 10)
-            film.wait(0, stretch=0.15)
+        film, initial, final = self._film, self._initial, self._final
+        with film.together():
+            film.say(LETTERS[self.syllable.initial].name)
+            film.pop(initial.inks[0], 12, by=1.06)
+        film.wait(0, stretch=0.3)
+        with film.together():
+            plus = film.enter(PLUS.at(self._gap_x, BASELINE - SPACE / 2), "fade", 5)
+            final.enter(film)
+            film.say(self.syllable.toned_final)
+        film.wait(0, stretch=0.2)
         if self.syllable.drops_dots:
             with film.together():
                 self._drop_dots(28 if explains_dots else 14)
@@ -165,7 +162,7 @@ class _Blend:
 def _sum_up(film, words, letter):
     columns, lines = {3: (3, 1), 4: (2, 2), 5: (3, 2)}[len(words)]
     cell = INSIDE.cells(columns, lines, gap=16)[0]
-    cards = [blend_card(word, word.syllable_of(letter), cell.width, cell.height) for word in words]
+    cards = [blend_card(word, letter, cell) for word in words]
     with film.together():
         actors = [film.enter(card, "pop", 6) for card in grid(cards, columns, INSIDE.inset(-8))]
     film.read_out(actors, by=1.04)
@@ -175,6 +172,9 @@ def play(film, lesson):
     (letter,) = lesson.letters
     words = [WORDS[hanzi] for hanzi in _WORDS[letter].split()]
     blends = [_Blend(film, word, letter) for word in words]
+    for syllable in (blend.syllable for blend in blends):
+        if not syllable.is_whole and syllable.final not in lesson.taught:
+            raise ValueError(f"{syllable.text} blends a final that lesson {lesson.number} does not know")
     # The rule of the dots is told once; after that it no longer breaks the rhythm of a blend.
     first_with_dots = next((blend for blend in blends if blend.syllable.drops_dots), None)
 
@@ -183,13 +183,15 @@ def play(film, lesson):
     lines = film.put(grid_across(_LETTERS).but(alpha=0))
     back = film.put(card_back(_CARD.width, _CARD.height, lesson.unit.colour).at(_CARD.centre))
     with film.greeting(TASK, for_guide.x, scale=1.8):
-        film.pop(shown[1], 24)
+        film.pop(shown[1], 24, by=1.06)
+        film.sway(back, 36)
     for blend in blends:
+        film.leave(shown, frames=3)
         with film.together():
-            film.leave(shown, frames=3)
             film.fade(lines, 1, 3)
             film.change(back, 5, scaleX=1, alpha=1)
             blend.begin()
         shown = blend.finish(back, explains_dots=blend is first_with_dots)
+        film.your_turn(_TURN, stretch=0.5 if blend is blends[-1] else 0.8)
     film.leave(shown, lines, back, frames=5)
     _sum_up(film, words, letter)

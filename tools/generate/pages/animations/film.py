@@ -11,16 +11,24 @@ from ...kit.figures import GUIDE_SPOT, guide, pencil
 from ...kit.frame import button_bar, page, title
 from ...kit.layout import Box
 from ...kit.letters import Writing, grid
-from ...kit.palette import lighten
+from ...kit.palette import ORANGE, WHITE, lighten, translucent
 from ...kit.phrases import caption, spelling
-from ...kit.pieces import flatten, group, sound, speech
+from ...kit.pieces import flatten, group, picture, shape, sound, speech
 from ...kit.shape_pictures import mouth
-from ...kit.timeline import cue
+from ...kit.shapes import circle
+from ...kit.timeline import cue, during
+from .motions import Pose, motion_of, rock
 
 BOARD = Box(170, 124, 1110, 612)
 INSIDE = BOARD.inset(22)
 SPACE = 144  # of the grid, which is as high as the board allows
 BASELINE = INSIDE.y + SPACE / 2
+
+_MICROPHONE = group(
+    shape(circle(0, 0, 72, translucent(ORANGE, 0.45)), circle(0, 0, 62, WHITE)), picture("microphone", 88)
+).at(1194, 624)
+# How the lips start a syllable, where that can be seen; the i of zhi, chi, shi and ri keeps the initial's shape.
+_LIPS = {"b": "m", "p": "m", "m": "m", "f": "f", "zh": "zh", "ch": "zh", "sh": "zh", "r": "zh"}
 
 
 class Film(Beats):
@@ -49,10 +57,35 @@ class Film(Beats):
         self.guide = self.put(guide())
         self.wait(1, stretch=0)
 
-    def sway(self, actor, times):
+    def put(self, piece, under=None):
+        """As for `Beats`; the piece may lie `under` an actor that is there already."""
+        actor = super().put(piece)
+        if under:
+            self._parts.insert(self._parts.index(under), self._parts.pop())
+        return actor
+
+    def perform(self, actor, poses, frames, reach=1):
+        """Takes the actor through `motions` poses, their distances times `reach`, and back to rest."""
+        rest, steps = actor.piece, (*poses, Pose())
         with self.together():
-            for angle in (-3, 3) * times + (0,):
-                self.change(actor, 8, rotation=angle)
+            for step, pose in enumerate(steps):
+                x, y = rest.x + reach * pose.x, rest.y + reach * pose.y
+                self.move(actor, x, y, (frames + step) // len(steps), rotation=pose.rotation, scale=pose.scale)
+
+    def sway(self, actor, frames):
+        self.perform(actor, rock(3), frames)
+
+    def name_picture(self, word, actor):
+        """The guide says the word while its picture moves."""
+        with self.together():
+            self.tell(word)
+            self.perform(actor, motion_of(word), speech_frames(word) + 4)
+
+    def your_turn(self, frames, stretch=1):
+        """A gap of at least that length, in which a microphone is held out to the child."""
+        microphone = self.enter(_MICROPHONE, "pop", 5)
+        self.wait(frames - 8, stretch)
+        self.leave(microphone, how="pop", frames=3)
 
     def tell(self, said):
         self.say(said, by=self.guide)
@@ -76,7 +109,7 @@ class Film(Beats):
 
     def write(self, writing, frames):
         """A pencil writes, stroke by stroke. Ends with `writing` gone: put the finished letter in its place."""
-        tool = pencil(spelling(writing.text).runs[0][1], 130).but(rotation=24)
+        tool = pencil(ORANGE, 160).but(rotation=24)
         tip_down, tip_up = writing.strokes[0].point(0), writing.strokes[-1].point(1)
 
         def strokes(first):
@@ -93,12 +126,20 @@ class Film(Beats):
 
         self.insert(strokes, frames)
 
-    def mouth_says(self, face, vowel, frames):
-        """The girl `face`, placed by `girl`, shapes a vowel for that long."""
-        with self.together():
-            shaped = self.enter(mouth(vowel, face.piece.width).at(face.piece.x, face.piece.y), "fade", 2)
-            self.hold(shaped, frames - 5)
-            self.leave(shaped, frames=3)
+    def mouth_says(self, face, said, frames=None):
+        """The girl `face`, placed by `girl`, shapes a letter's name, by default for as long as it is said."""
+        frames, lips = frames or speech_frames(said), _LIPS.get(said.initial)
+
+        def shaped(sound):
+            return mouth(sound, face.piece.width).at(face.piece.x, face.piece.y)
+
+        def shapes(first):
+            last = first + frames - 1
+            if lips is None or said.is_whole:
+                return during(first, last, shaped(lips or said.final))
+            return [during(first, first + 2, shaped(lips)), during(first + 3, last, shaped(said.final))]
+
+        self.insert(shapes, frames)
 
     def read_out(self, actors, by):
         """Says what each actor is called, in turn, as it swells."""

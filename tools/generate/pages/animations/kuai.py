@@ -7,17 +7,16 @@ from ...curriculum import LETTERS, TONE_NAMES, WORDS
 from ...kit import buttons
 from ...kit.beats import speech_frames
 from ...kit.cards import as_button
-from ...kit.palette import TEAL
+from ...kit.layout import Box
 from ...kit.phrases import caption, phrase
-from ...kit.pieces import FRAME_RATE, group, picture, shape
-from ...kit.shape_pictures import icon_pose, shape_icon, shape_picture
-from ...kit.shapes import arc, line
+from ...kit.pieces import FRAME_RATE, group, picture, speech
+from ...kit.shape_pictures import icon_pose, shape_icon
 from ...kit.timeline import clip, cue, during
 from ...rows import read_rows
 from .film import BASELINE, INSIDE, SPACE, Film, closing_tune, film_page, girl, grid_across, on_grid, ruled
-from .likenesses import LIKENESSES
+from .likenesses import LIKENESSES, Likeness
 from .roads import TONE_WORDS
-from .word_cards import tone_card, word_card
+from .word_cards import tone_card, word_card, word_card_and_picture
 
 _ROWS = {row.form: row for row in read_rows("presentations/kuai")}
 
@@ -30,62 +29,70 @@ _BESIDE_WORDS, _WORDS = INSIDE.columns(_MIDDLE.width, INSIDE.width - _MIDDLE.wid
 _BELOW = BASELINE + SPACE / 2
 _CAPTION, _PICTURE = INSIDE.columns(2, gap=20)
 _HAND = picture("backhand-index-pointing-up-light-skin-tone", 110).at(_RIGHT.x + 10, _RIGHT.y + 156)
-_SOUND_WAVES = shape(line(arc(0, 0, radius, -35, 35), TEAL, 7) for radius in (20, 40, 60))
+_CLOSE_UP = 410
 
-
-def _close_up(letter, x):
-    """The shape picture, as high as the board."""
-    return shape_picture(letter, space=SPACE).but(**icon_pose(letter, x, INSIDE.y, 420, SPACE))
+# Nothing is blended here, so where a letter's first words hide it in their middle, others that open with it serve.
+_OWN_WORDS = {
+    "f": "斧子 飞机 房子",
+    "d": "大象 笛子 蛋糕",
+    "g": "鸽子 鼓 狗",
+    "h": "河马 狐狸 花",
+    "c": "刺猬 磁铁 草莓",
+    "s": "四 伞 松鼠",
+}
 
 
 def _open(film, task, letter):
     """The guide greets and tells of the picture, over which the letter is then written."""
-    likeness = film.put(_close_up(letter, _PICTURE.x))
+    likeness = Likeness(letter, *_PICTURE.centre, _CLOSE_UP, film.put)
     with film.greeting(task, _CAPTION.x):
-        film.sway(likeness, 2)
+        likeness.act(film, 40)
     with film.together():
-        words = film.enter(caption(LIKENESSES[letter], 84, fit=_CAPTION.width).at(_CAPTION.centre), "fade", 6)
+        words = film.enter(caption(LIKENESSES[letter], 84, fit=_CAPTION.width - 20).at(_CAPTION.centre), "fade", 6)
         film.tell(LIKENESSES[letter])
-        film.pop(likeness, 24, by=1.04)
-    film.wait(2, stretch=0.1)
-    film.leave(words, frames=3)
-    _settle(film, likeness)
+        likeness.act(film, speech_frames(LIKENESSES[letter]))
     with film.together():
         film.tell(_WATCH_ME)
-        lines = _write_over(film, letter, likeness, 44)
-    return lines, _stand_alone(film, letter, likeness)
-
-
-def _settle(film, likeness):
-    """The picture goes to where the letter will be written."""
-    film.move(likeness, INSIDE.x, BASELINE, 8, scale=1)
-
-
-def _write_over(film, letter, likeness, frames):
-    """The letter is written over its picture. Returns the actor of the grid."""
+        _write_over(film, likeness, 44)
+    written = _written(film, letter, _PICTURE.x)
     with film.together():
-        lines = film.enter(grid_across(_MIDDLE), "fade")
-        film.fade(likeness, 0.75)
-        film.write(on_grid(letter, INSIDE.x), frames)
+        film.say(LETTERS[letter].name)
+        film.hold(words, 8)
+        film.leave(words, frames=6)
+    film.wait(0, stretch=0.4)
+    return _stand_alone(film, likeness, written), written
+
+
+def _write_over(film, likeness, frames):
+    with film.together():
+        for actor in likeness.actors:
+            film.fade(actor, 0.7)
+        film.write(likeness.writing(), frames)
+
+
+def _written(film, letter, x):
+    """Puts the finished letter in the place of the pencil's strokes, over the close-up at x."""
+    return film.put(on_grid(letter, INSIDE.x).model().but(**icon_pose(letter, x, INSIDE.y, _CLOSE_UP, SPACE)))
+
+
+def _stand_alone(film, likeness, written):
+    """The picture fades, and the letter goes to its place on the grid. Returns the grid's actor."""
+    with film.together():
+        film.leave(likeness.actors, frames=6)
+        film.hold(written, 3)
+        film.move(written, INSIDE.x, BASELINE, 10, scale=1)
+        lines = film.put(grid_across(_MIDDLE).but(alpha=0), under=written)
+        film.hold(lines, 6)
+        film.fade(lines, 1, 7)
     return lines
 
 
-def _stand_alone(film, letter, likeness):
-    """The picture fades from under the letter just written, which is named. Returns the letter's actor."""
+def _model(film, name, written, face):
+    """The letter is said, and the girl shows how."""
     with film.together():
-        written = film.put(on_grid(letter, INSIDE.x).model())
-        film.leave(likeness, frames=14)
-        film.say(LETTERS[letter].name, written)
-    return written
-
-
-def _echo(film, face, said, frames):
-    """The child's turn: the girl mouths the sound without a voice."""
-    with film.together():
-        film.mouth_says(face, said.final, frames)
-        waves = film.enter(_SOUND_WAVES.but(rotation=90).at(face.piece.x, face.piece.y + 108), "pop", 6)
-        film.hold(waves, frames - 10)
-        film.leave(waves, frames=4)
+        film.say(name)
+        film.pop(written, 14, by=1.08)
+        film.mouth_says(face, name)
 
 
 def _icon(letter):
@@ -93,47 +100,44 @@ def _icon(letter):
 
 
 def _enter_girl(film):
-    return film.enter(girl(230).at(_RIGHT.x, _RIGHT.y - 20))
+    return film.enter(girl(246).at(_RIGHT.centre), "pop", 6)
 
 
 def _practise(film, letter, written, icon):
     """Three times over, between the letter's picture and the girl."""
-    name = LETTERS[letter].name
     with film.together():
         face = _enter_girl(film)
         film.tell(_AFTER_ME)
-    for _ in range(3):
-        film.wait(1, stretch=0.1)
-        film.say(name, written, by=film.guide)
-        film.wait(1, stretch=0.2)
-        _echo(film, face, name, 18)
-    film.leave(icon, face, frames=6)
+    film.wait(3, stretch=0)
+    for stretch in (0.8, 0.8, 0):  # the change of scene lengthens the last gap
+        _model(film, LETTERS[letter].name, written, face)
+        film.your_turn(22, stretch)
+    film.leave(icon, face, frames=5)
 
 
 def _hear_words(film, letter, lines, written):
     """The letter steps aside for three words, one by one and then together."""
-    words = LETTERS[letter].words[:3]
+    words = [WORDS[hanzi] for hanzi in _OWN_WORDS.get(letter, "").split()] or LETTERS[letter].words[:3]
     with film.together():
         for actor in (lines, written):
             film.move(actor, actor.piece.x + _BESIDE_WORDS.x - INSIDE.x, actor.piece.y, 10)
     for word in words:
-        large = film.enter(word_card(word, letter, _WORDS.width, _WORDS.height).at(_WORDS.centre), "pop", 7)
-        film.read_out([large], by=1.03)
+        card, image = word_card_and_picture(word, letter, _WORDS)
+        with film.together():
+            shown = film.enter(card, "fade", 5), film.enter(image, "pop", 5)
+        film.name_picture(word, shown[1])
         film.wait(6)
-        film.leave(large, frames=4)
+        film.leave(shown, frames=4)
     with film.together():
         whole = film.put(ruled(letter, _MIDDLE.width).at(_BESIDE_WORDS.centre))
         film.cut(lines, written)
-        cards = [
-            film.enter(word_card(word, letter, box.width, box.height).at(box.centre), "pop", 7)
-            for word, box in zip(words, _WORDS.rows(3, gap=14))
-        ]
+        cards = [film.enter(word_card(word, letter, box), "pop", 7) for word, box in zip(words, _WORDS.rows(3, gap=14))]
     film.read_out([whole, cards], by=1.04)
 
 
 def _one_letter(film, task, letter):
     lines, written = _open(film, task, letter)
-    _practise(film, letter, written, film.enter(_icon(letter), "pop", 6))
+    _practise(film, letter, written, film.enter(_icon(letter), "pop", 4))
     _hear_words(film, letter, lines, written)
 
 
@@ -157,21 +161,22 @@ def _roll_call(film, task, letters):
 
 
 def _meet_briefly(film, letter):
+    """Time is short, so the pencil comes while the picture is still being told of."""
     name = LETTERS[letter].name
     with film.together():
-        likeness = film.enter(_close_up(letter, INSIDE.x), "pop", 12)
-        film.hold(likeness, speech_frames(LIKENESSES[letter]) - 20)
-        _settle(film, likeness)
-        film.tell(LIKENESSES[letter])
-    lines = _write_over(film, letter, likeness, 28)
+        likeness = Likeness(letter, *INSIDE.centre, _CLOSE_UP, lambda part: film.enter(part, "fade", 3))
+        film.chime(speech(LIKENESSES[letter].stem))
+        likeness.act(film, 16)
+    _write_over(film, likeness, 25)
     with film.together():
-        written = _stand_alone(film, letter, likeness)
+        written = _written(film, letter, INSIDE.x)
+        lines = _stand_alone(film, likeness, written)
         icon, face = film.enter(_icon(letter)), _enter_girl(film)
+    _model(film, name, written, face)
     for _ in range(2):
-        _echo(film, face, name, 14)
-        film.say(name, written)
-    film.wait(1)
-    film.leave(lines, written, icon, face, frames=4)
+        film.your_turn(16)
+        _model(film, name, written, face)
+    film.leave(lines, written, icon, face, frames=3)
 
 
 def _several_letters(film, task, letters):
@@ -186,7 +191,7 @@ def _several_letters(film, task, letters):
     for letter, (_, bottom) in zip(letters, columns):
         word = LETTERS[letter].words[0]
         with film.together():
-            film.enter(word_card(word, letter, bottom.width, bottom.height).at(bottom.centre), "pop", 8)
+            film.enter(word_card(word, letter, bottom), "pop", 8)
             film.say(word)
 
 
@@ -211,28 +216,28 @@ def _four_tones(film, task, letter):
             face = group(writing.model().at(0, SPACE)).sized(box.width - 30, 2 * SPACE).saying(toned)
             marked.append(film.put(as_button(face, halo=False).at(box.x, BASELINE - SPACE)))
             film.cut(copy)
-        film.read_out(marked[-1:], by=1.16)
-        film.wait(8)
+        film.read_out(marked[-1:], by=1.1)
+        film.your_turn(16)
+        film.leave(name, frames=2)
         with film.together():
-            film.leave(name, frames=4)
-            film.enter(tone_card(WORDS[hanzi], toned.tone, box.width - 18, 124).at(box.x, _BELOW - 2), "pop", 8)
+            film.enter(tone_card(WORDS[hanzi], Box(box.left + 6, _BELOW - 58, box.right - 6, _BELOW + 62)), "pop", 8)
             film.tell(WORDS[hanzi])
-        film.wait(2, stretch=0.5)
-    film.read_out(marked, by=1.16)
+        film.wait(0, stretch=0.5)
+    film.read_out(marked, by=1.08)
 
 
 def _with_start_button(lesson, task, letter):
     """The letter is written before the stop frame; the start button runs the rest, which is the clip `aaa`."""
     row = _ROWS["StartButton"]
     opening = Film()
-    likeness = opening.put(_close_up(letter, _PICTURE.x))
+    likeness = Likeness(letter, *_PICTURE.centre, _CLOSE_UP, opening.put)
     # There are too few frames to wait for the greeting's end, so the pencil comes while it is said.
     with opening.greeting(task, _CAPTION.x, frames=26):
-        opening.sway(likeness, 1)
-    _settle(opening, likeness)
-    _write_over(opening, letter, likeness, 34)
+        likeness.act(opening, 26)
+    _write_over(opening, likeness, 36)
     with opening.together():
-        _stand_alone(opening, letter, likeness)
+        opening.say(LETTERS[letter].name)
+        _stand_alone(opening, likeness, _written(opening, letter, _PICTURE.x))
         opening.enter(_icon(letter))
     opening.wait(0)
 

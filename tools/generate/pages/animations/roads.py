@@ -1,6 +1,7 @@
 """The four tones as roads: a little car drives each one as the voice says it."""
 
 import math
+from itertools import pairwise
 
 from ...curriculum import LETTERS, WORDS
 from ...kit.beats import speech_frames
@@ -25,12 +26,11 @@ _RHYME = {
 TONE_WORDS = {
     "a": ("妈妈", "茶", "马", "爸爸"),
     "o": ("菠萝", "蘑菇", "火", "墨镜"),
-    "e": ("车", "鹅", "恶心", "鳄鱼"),
-    "i": ("鸡", "梨", "笔", "蜜蜂"),
+    "e": ("车", "鹅", "可乐", "鳄鱼"),
     "u": ("书", "狐狸", "鼓", "兔子"),
     "ü": (None, "驴", "女孩", "绿色"),
 }
-_HURRIED_LESSONS = (6,)  # too short to drive each road twice
+_HURRIED_LESSONS = (6,)  # too short for a second drive and a word, if the child is to have her turn
 
 _LETTER, _SCENE = INSIDE.columns(4, 11, gap=20)
 _SKY, _GRASS = "#cfeafc", "#a5d884"
@@ -38,8 +38,8 @@ _SKY, _GRASS = "#cfeafc", "#a5d884"
 _CARD_SPOTS = {1: (0, 96), 2: (-204, -104), 3: (-24, -104), 4: (206, -104)}
 # What stands beside each road: picture, x, y, size.
 _WAYSIDE = {
-    1: (("cloud", -60, -178, 80), ("sun", 110, -174, 70), ("deciduous-tree", -230, 100, 150), ("tulip", 200, 150, 64),
-        ("tulip", 254, 120, 54)),
+    1: (("house-with-garden", 200, 40, 110), ("cloud", -60, -178, 80), ("sun", 110, -174, 70),
+        ("deciduous-tree", -230, 100, 150), ("tulip", 190, 170, 60), ("tulip", 250, 150, 54)),
     2: (("sun", 10, -156, 90), ("deciduous-tree", 226, 112, 150), ("tulip", 20, 180, 54), ("sunflower", 84, 164, 64)),
     3: (("cloud", -244, -164, 100), ("tulip", -250, 164, 64), ("deciduous-tree", 230, 134, 130)),
     4: (("cloud", -20, -156, 110), ("deciduous-tree", -226, 112, 150), ("tulip", -90, 170, 60)),
@@ -83,7 +83,7 @@ def _drive(film, scene, car, toned, letter):
     frames = speech_frames(toned) + 3
     with film.together():
         film.say(toned)
-        film.pop(letter, frames, by=1.14)
+        film.pop(letter, frames, by=1.06)
         film.follow(car, scene.route(), frames)
 
 
@@ -91,33 +91,36 @@ def _road(film, scene, toned_vowels, word, before):
     """Drives the road once for each of the vowels, which all have its tone. Takes over from the actors `before`."""
     tone = toned_vowels[0].tone
     start = scene.car(0).moved(*_SCENE.centre)
+    old_land, *before = before
 
-    def line_up(toned):
-        with film.together():
-            writing = on_grid(toned.text, _LETTER.x)
-            return film.enter(start, "pop", 5), film.enter(writing.model(), "fade", 5)
+    def show(toned):
+        return film.enter(on_grid(toned.text, _LETTER.x).model(), "pop", 4)
 
+    film.leave(before, frames=3)
     with film.together():
-        film.leave(before, frames=6)
-        land = film.enter(scene.piece.at(_SCENE.centre), "fade", 6)
+        film.leave(old_land, frames=6)
+        land = film.enter(scene.piece.at(_SCENE.centre), "fade", 4)
         rhyme = film.enter(under_letter(_RHYME[tone], _LETTER), "fade", 6)
-        car, letter = line_up(toned_vowels[0])
+        car, letter = film.enter(start, "pop", 5), show(toned_vowels[0])
         film.tell(_RHYME[tone])
     _drive(film, scene, car, toned_vowels[0], letter)
-    for toned in toned_vowels[1:]:
-        film.wait(2, stretch=0.6)
+    for previous, toned in pairwise(toned_vowels):
+        film.your_turn(14)
+        changes = toned != previous
+        film.leave(car, letter if changes else None, frames=2)
         with film.together():
-            film.leave(car, letter, frames=5)
-            car, letter = line_up(toned)
+            car, letter = film.enter(start, "pop", 4), show(toned) if changes else letter
         _drive(film, scene, car, toned, letter)
+    if not word:
+        film.your_turn(14)
     shown = [land, rhyme, car, letter]
     if word:
-        film.wait(0, stretch=0.4)
         with film.together():
             face = picture_card(word, 200, 210, hanzi=False, pinyin=True).at(_SCENE.centre).moved(*_CARD_SPOTS[tone])
             shown.append(film.enter(face, "pop", 7))
+            film.sway(shown[-1], speech_frames(word))
             film.tell(word)
-    film.wait(6)
+        film.wait(4, stretch=0.6)
     return shown
 
 
@@ -137,7 +140,8 @@ def _summary_card(tone, vowels, box):
 
 def play(film, lesson):
     vowels = lesson.letters
-    drives = vowels if len(vowels) > 1 or lesson.number in _HURRIED_LESSONS else vowels * 2
+    brief = len(vowels) > 1 or lesson.number in _HURRIED_LESSONS
+    drives = vowels if brief else vowels * 2
     flat = _Scene(1, _SCENE.width, _SCENE.height)
     land, car = film.put(flat.piece.at(_SCENE.centre)), film.put(flat.car(0).moved(*_SCENE.centre))
     with film.greeting(TASK, _LETTER.x, scale=1.8):
@@ -146,7 +150,7 @@ def play(film, lesson):
     lines = film.enter(grid_across(_LETTER), "fade", 3)
     shown = [land, car]
     for tone in TONES:
-        hanzi = TONE_WORDS[vowels[0]][tone - 1] if len(vowels) == 1 else None
+        hanzi = None if brief else TONE_WORDS[vowels[0]][tone - 1]
         toned = [LETTERS[vowel].name.with_tone(tone) for vowel in drives]
         shown = _road(film, _Scene(tone, _SCENE.width, _SCENE.height), toned, hanzi and WORDS[hanzi], shown)
     film.leave(shown, lines, frames=4)

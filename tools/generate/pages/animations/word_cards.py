@@ -1,10 +1,9 @@
 """Large cards of words, with a marker under the part of the pinyin that is being taught."""
 
-from ...curriculum import TONE_NAMES
-from ...kit.cards import as_button, card, is_tall
+from ...kit.cards import as_button, card, is_tall, picture_face
 from ...kit.palette import PICTURE_EDGE, SOFT_INK, YELLOW, lighten
-from ...kit.phrases import caption, pinyin_text, spelling
-from ...kit.pieces import group, picture, shape
+from ...kit.phrases import pinyin_text, spelling
+from ...kit.pieces import group, picture, shape, untouchable
 from ...kit.shapes import centred_rect, rect
 from ...kit.text import fitted_size, text, text_width
 
@@ -18,7 +17,7 @@ def _marked_span(word, letter, whole_syllable):
     index = word.index_of(letter)
     part = word.syllables[index]
     start = sum(len(before.text) + 1 for before in word.syllables[:index])
-    if whole_syllable:
+    if whole_syllable or part.is_whole:
         return start, start + len(part.text)
     start += 0 if part.initial == letter else len(part.initial)
     return start, start + len(letter)
@@ -34,49 +33,64 @@ def _marked_pinyin(word, span, size, room):
     return group(shape(marker), label)
 
 
-def _illustrated(word, width, height, text_room):
-    """The card's picture, and the middle and width of what it leaves: below it, or beside it on a flat card."""
+def _split(width, height, text_room):
+    """The size and middle of the picture's part of a card, and the middle and width of what it leaves.
+
+    That is the room below it, or beside it on a flat card.
+    """
     inner_width, inner_height = width - 2 * _MARGIN, height - 2 * _MARGIN
     if width > 1.3 * height:
         side = min(inner_height, 0.46 * width)
-        size, spot = (side, inner_height), ((side - inner_width) / 2, 0)
-        rest = ((side + _MARGIN) / 2, 0), inner_width - side - 2 * _MARGIN
-    else:
-        size, spot = (inner_width, inner_height - text_room), (0, -text_room / 2)
-        rest = (0, (height - text_room - _MARGIN) / 2), inner_width - _MARGIN
-    window = shape(centred_rect(*size, _WINDOW, 16))
-    return group(window, picture(word, round(0.88 * min(size)))).at(spot), *rest
+        beside = (side + _MARGIN) / 2, 0
+        return (side, inner_height), ((side - inner_width) / 2, 0), beside, inner_width - side - 2 * _MARGIN
+    below = 0, (height - text_room - _MARGIN) / 2
+    return (inner_width, inner_height - text_room), (0, -text_room / 2), below, inner_width - _MARGIN
 
 
-def word_card(word, letter, width, height, *, whole_syllable=False):
-    """Picture, pinyin and characters; says the word when pressed."""
-    size = min(72, 0.42 * height) if width > 1.3 * height else min(72, 0.17 * height)
-    image, (x, y), room = _illustrated(word, width, height, 2.25 * size)
+def _window(word, size, spot):
+    return shape(centred_rect(*size, _WINDOW, 16)).at(spot), picture(word, round(0.86 * min(size))).at(spot)
+
+
+def _word_parts(word, letter, box, whole_syllable=False):
+    size = min(72, (0.42 if box.width > 1.3 * box.height else 0.17) * box.height)
+    window_size, spot, (x, y), room = _split(box.width, box.height, 2.25 * size)
     pinyin = _marked_pinyin(word, _marked_span(word, letter, whole_syllable), size, room).at(x, y - 0.1 * size)
-    hanzi = text(word.hanzi, round(0.68 * size)).at(x, y + 0.88 * size)
-    return as_button(card(width, height, image, pinyin, hanzi, edge=PICTURE_EDGE).saying(word))
+    return *_window(word, window_size, spot), [pinyin, text(word.hanzi, round(0.68 * size)).at(x, y + 0.88 * size)]
 
 
-def blend_card(word, part, width, height):
-    """The picture with its syllable, under the pieces that it was made of; says the syllable when pressed."""
-    size = min(112, 0.42 * height)
-    image, (x, y), room = _illustrated(word, width, height, 1.8 * size)
+def _speaking_card(said, box, *content):
+    return as_button(card(box.width, box.height, content, edge=PICTURE_EDGE).saying(said)).at(box.centre)
+
+
+def word_card(word, letter, box):
+    """Picture, pinyin and characters, filling the box; says the word when pressed."""
+    return _speaking_card(word, box, _word_parts(word, letter, box))
+
+
+def word_card_and_picture(word, letter, box, *, whole_syllable=False):
+    """The same as two pieces, so that the picture can move."""
+    window, image, lines = _word_parts(word, letter, box, whole_syllable)
+    return _speaking_card(word, box, window, lines), untouchable(image).moved(*box.centre)
+
+
+def blend_card(word, letter, box):
+    """A syllable under the pieces it was made of, with the word in which it is marked; says it when pressed."""
+    part, size = word.syllable_of(letter), min(104, 0.42 * box.height)
+    (width, height), spot, (x, y), room = _split(box.width, box.height, 1.7 * size)
+    image = group(picture_face(word, width + 20, height + 20, marked=word.index_of(letter))).at(spot)
     if part.is_whole:
-        lines = [pinyin_text(part, size, fit=room).at(x, y + 0.28 * size)]
-    else:
-        runs = [*spelling(part.initial).runs, ("-", SOFT_INK), *spelling(part.toned_final).runs]
-        lines = [
-            text(runs, round(0.5 * size), bold=True).at(x, y - 0.42 * size),
-            pinyin_text(part, round(0.84 * size) if is_tall(part) else size, fit=room).at(x, y + 0.64 * size),
-        ]
-    return as_button(card(width, height, image, lines, edge=PICTURE_EDGE).saying(part))
+        return _speaking_card(part, box, image, pinyin_text(part, size, fit=room).at(x, y + 0.28 * size))
+    runs = [*spelling(part.initial).runs, ("-", SOFT_INK), *spelling(part.toned_final).runs]
+    pieces = text(runs, round(0.5 * size), bold=True).at(x, y - 0.4 * size)
+    whole = pinyin_text(part, round(0.84 * size) if is_tall(part) else size, fit=room).at(x, y + 0.62 * size)
+    return _speaking_card(part, box, image, pieces, whole)
 
 
-def tone_card(word, tone, width, height):
-    """A small flat card: the picture of a word, and the name of the tone it is said in."""
-    image, (x, y), room = _illustrated(word, width, height, 0)
-    name = caption(TONE_NAMES[tone], 36, fit=room + _MARGIN).at(x, y)
-    return as_button(card(width, height, image, name, edge=PICTURE_EDGE).saying(word))
+def tone_card(word, box):
+    """A small flat card: a word's picture, its first syllable, which has the tone, and its characters."""
+    window_size, spot, (x, y), room = _split(box.width, box.height, 0)
+    label = pinyin_text(word.syllables[0], 48, fit=room + 8).at(x, y + 2)
+    return _speaking_card(word, box, _window(word, window_size, spot), label, text(word.hanzi, 32).at(x, y + 40))
 
 
 def card_back(width, height, colour):
