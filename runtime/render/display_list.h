@@ -50,7 +50,10 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-inline bool GroupItem::operator==(const GroupItem&) const = default;
+// Not defaulted: Clang 14, and so the linter, crashes on that.
+inline bool GroupItem::operator==(const GroupItem& other) const {
+    return items == other.items && mask == other.mask;
+}
 
 inline DeviceBox boxOf(const DisplayList& items) {
     DeviceBox box;

@@ -8,7 +8,7 @@
 #include "runtime/core/text_field.h"
 #include "runtime/render/frame_memo.h"
 
-typedef struct _PangoContext PangoContext;
+typedef struct _PangoContext PangoContext;  // NOLINT(bugprone-reserved-identifier): Pango's own name
 
 namespace render {
 
