@@ -93,14 +93,15 @@ TEST_F(EventsTest, AnItemIsClickedThoughPressAndReleaseMeetDifferentPartsOfIt) {
     int clicks = 0;
     item.listeners().add(rt::EventType::Click, [&](rt::Event&) { ++clicks; });
     player.dragBetween({22, 25}, {18, 25});
-    EXPECT_EQ(clicks, 1) << "the hand slipped";
+    player.dragBetween({18, 25}, {22, 25});
+    EXPECT_EQ(clicks, 2) << "the hand slipped, either way";
     player.moveTo(22, 25);
     player.press();
     item.removeChildAt(1);
     player.release();
-    EXPECT_EQ(clicks, 2) << "the pressed part went";
+    EXPECT_EQ(clicks, 3) << "the pressed part went";
     player.release();
-    EXPECT_EQ(clicks, 2) << "no press";
+    EXPECT_EQ(clicks, 3) << "no press";
 }
 
 TEST_F(EventsTest, ButtonStatesAndTheCursor) {
