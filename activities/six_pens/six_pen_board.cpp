@@ -19,8 +19,8 @@ void SixPenBoard::frame1() {
 
 void SixPenBoard::penChange(rt::Event& e) {
     sendPensHome();
-    const int penID = instanceNumber(e.current());
-    const std::uint32_t colorID = six_pens::kColours[penID - 1];
+    penID = instanceNumber(e.current());
+    colorID = six_pens::kColours[penID - 1];
     canvas_.setPen({{.width = 3, .colour = colorID}});
     cursor_.follow(e.current());
 }

@@ -27,6 +27,8 @@ private:
     PenCursor cursor_{*this};
     MatchingBoard matching_{*this, MatchingBoard::sameIndex(six_pens::kPairs)};
     std::array<double, six_pens::kPens + 1> ax{}, ay{};  // each pen's home, by its number
+    int penID = 0;                                       // the pen taken last
+    std::uint32_t colorID = 0;                           // and its colour
 };
 
 }  // namespace course

@@ -6,6 +6,17 @@
 
 namespace course {
 
+void GameSwitchButtons::wire(frame::SwitchWindow window) {
+    for (int i = window.first; i <= window.last; ++i) onClick(get("g", i), &GameSwitchButtons::gFun);
+}
+
+void GameSwitchButtons::gFun(rt::Event& e) {
+    youxiID = instanceNumber(e.current());
+    ModuleHostApi& host = hostOf(*this);
+    host.youxiID = youxiID;
+    host.qinziLoader();
+}
+
 const frame::Row& GameFrame::row() const {
     const frame::Row* row = rt::rowFor(frame::kRows, module().info().variant);
     if (!row) throw rt::MissingInstance("game frame");
@@ -23,8 +34,7 @@ void GameFrame::attach(std::function<void()> gameSteps) {
 
 void GameFrame::wire() {
     onClick(get("_back"), &GameFrame::backF);
-    const auto [first, last] = row().switches;
-    for (int i = first; i <= last; ++i) onClick(get("g", i), &GameFrame::gFun);
+    switches_.wire(row().switches);
 }
 
 void GameFrame::backF() {
@@ -33,13 +43,6 @@ void GameFrame::backF() {
         host.caidanLoader();
     else
         host.ldF();
-}
-
-void GameFrame::gFun(rt::Event& e) {
-    youxiID = instanceNumber(e.current());
-    ModuleHostApi& host = hostOf(*this);
-    host.youxiID = youxiID;
-    host.qinziLoader();
 }
 
 }  // namespace course

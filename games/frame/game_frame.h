@@ -7,6 +7,19 @@
 
 namespace course {
 
+// `g`N asks the host for the lesson's `jy`N, also when that is the game on screen.
+class GameSwitchButtons : public rt::Component {
+public:
+    using Component::Component;
+
+    void wire(frame::SwitchWindow window);
+
+    int youxiID = 0;  // the switch button clicked last
+
+private:
+    void gFun(rt::Event& e);
+};
+
 class GameFrame : public rt::Component {
 public:
     using Component::Component;
@@ -16,12 +29,11 @@ public:
     // The frame's steps alone, for a script that is nothing else or has them in its middle.
     void wire();
 
-    int youxiID = 0;  // the switch button clicked last
-
 private:
     const frame::Row& row() const;
     void backF();
-    void gFun(rt::Event& e);
+
+    GameSwitchButtons switches_{module()};
 };
 
 }  // namespace course

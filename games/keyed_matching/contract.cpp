@@ -7,6 +7,7 @@ namespace {
 void checkKeyedMatching(check::Page& page) {
     const Row& row = page.row(kRows);
     matching::checkKeyedBoard(page, row.mcItems, row.ncItems);
+    if (!row.artwork.empty()) requireInstance(page, std::string(row.artwork), check::Kind::Clip);
 }
 
 }  // namespace

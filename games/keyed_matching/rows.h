@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace course::keyed_matching {
 
@@ -7,10 +8,11 @@ struct Row {
     int game;
     int mcItems;
     int ncItems;
+    std::string_view artwork{};  // a named clip that no code drives
 };
 
 constexpr Row kRows[] = {
-    {.lesson = 5, .game = 3, .mcItems = 4, .ncItems = 12},
+    {.lesson = 5, .game = 3, .mcItems = 4, .ncItems = 12, .artwork = "duicuo"},
     {.lesson = 12, .game = 4, .mcItems = 4, .ncItems = 8},
     {.lesson = 26, .game = 3, .mcItems = 2, .ncItems = 8},
 };

@@ -85,7 +85,10 @@ void checkBoard(Page& page, int mcItems, int ncItems, Verdict isRight) {
 }
 
 void checkMatching(Page& page) {
-    checkSameIndexBoard(page, page.row(kRows).pairs);
+    const Row& row = page.row(kRows);
+    checkSameIndexBoard(page, row.pairs);
+    for (const std::string_view name : row.artwork)
+        if (!name.empty()) requireInstance(page, std::string(name), Kind::Clip);
 }
 
 }  // namespace

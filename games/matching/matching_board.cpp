@@ -24,8 +24,8 @@ void MatchingBoard::wire() {
     for (int i = 1; i <= form_.layers; ++i)
         root().addChild(std::make_shared<rt::VectorLayer>()).setName(rt::numberedName("sp", i));
     feedback_.raise();
-    for (int i = 1; i <= form_.mcItems; ++i) onClick(get("mc", i), &MatchingBoard::mcF);
-    for (int i = 1; i <= form_.ncItems; ++i) onClick(get("nc", i), &MatchingBoard::ncF);
+    for (int i = 1; i < picNum1; ++i) onClick(get("mc", i), &MatchingBoard::mcF);
+    for (int i = 1; i < picNum2; ++i) onClick(get("nc", i), &MatchingBoard::ncF);
 }
 
 void MatchingBoard::mcF(rt::Event& e) {
@@ -76,8 +76,8 @@ bool MatchingBoard::isRightPair() const {
 }
 
 void MatchingBoard::removeGlows() {
-    for (int i = 1; i <= form_.mcItems; ++i) removFilter(get("mc", i));
-    for (int i = 1; i <= form_.ncItems; ++i) removFilter(get("nc", i));
+    for (int i = 1; i < picNum1; ++i) removFilter(get("mc", i));
+    for (int i = 1; i < picNum2; ++i) removFilter(get("nc", i));
 }
 
 }  // namespace course

@@ -41,6 +41,8 @@ private:
 
     Form form_;
     AnswerFeedback feedback_;
+    const int picNum1 = form_.mcItems + 1;  // where the loops over each column end
+    const int picNum2 = form_.ncItems + 1;
     int mcNum = 0;  // the item clicked last in each column
     int ncNum = 0;
     bool mcisSleep = false;  // an `nc` item is picked, and the next `mc` closes the pair

@@ -59,14 +59,14 @@ void Pointer::moveTo(Point to) {
         object->setPosition(grip.x + dragOffset_.x, grip.y + dragOffset_.y);
     }
     dispatch(EventType::Move, target());
-    hover(Cause::Input);
+    hover(Cause::Move);
 }
 
 void Pointer::press() {
     const ObjectPtr under = target();
     const auto chain = outwardsFrom(*under);
     pressed_.assign(chain.begin(), chain.end());
-    hover(Cause::Input);
+    hover(Cause::Press);
     dispatch(EventType::Press, under);
 }
 
@@ -92,7 +92,8 @@ void Pointer::hover(Cause cause) {
     if (!button) return;
     const ButtonState state = pressedAround(*now) == now ? ButtonState::Down : ButtonState::Over;
     // A button that merely appears under the pointer keeps quiet: it would cut short what its page says on opening.
-    if (cause == Cause::Input)
+    // So does a held one that the pointer meets again, as a dragged piece that comes out from under another.
+    if (cause == (state == ButtonState::Down ? Cause::Press : Cause::Move))
         button->setState(state);
     else
         button->showState(state);

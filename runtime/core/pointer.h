@@ -33,7 +33,7 @@ public:
     void refreshHover() { hover(Cause::Tree); }
 
 private:
-    enum class Cause { Input, Tree };
+    enum class Cause { Move, Press, Tree };
 
     void moveTo(Point to);
     void press();

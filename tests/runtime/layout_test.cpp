@@ -28,6 +28,7 @@ TEST_F(LayoutTest, AHandlessButtonSpeaksOnceAndItsClipStillGetsTheClick) {
     player.moveTo(170, 170);  // off the shrunken down state
     EXPECT_EQ(player.stage().pointer().cursor(), rt::CursorShape::Arrow);
     player.press();
+    player.moveTo(5, 500);  // away and back, still held
     player.moveTo(171, 171);
     player.step(2);
     player.release();

@@ -17,6 +17,7 @@ from ..rows import read_rows
 from . import _holders as holders
 from ._matching import COLOURS, lower_row, upper_row
 
+_ROWS = {row.lesson: row for row in read_rows("games/keyed_matching")}
 _TONES = (1, 2, 3, 4)
 
 
@@ -26,7 +27,7 @@ def _balloons():
     signs = [holders.tone_sign(tone, animal) for tone, animal in zip(_TONES, ("rabbit", "cat", "monkey", "dog"))]
     return (
         phrase("气球是第几声？连一连", "qi4 qiu2 shi4 di4 ji3 sheng1 lian2 yi5 lian2"),
-        guide(),
+        guide().named(_ROWS[5].artwork),
         lower_row("mc", signs, keys=_TONES, halo=False),
         upper_row("nc", balloons, margin=24, keys=[vowel.tone for vowel in vowels], halo=False),
     )
@@ -60,5 +61,5 @@ _SCENES = {5: _balloons, 12: _sheep, 26: _boats}
 
 
 def modules():
-    for row in read_rows("games/keyed_matching"):
+    for row in _ROWS.values():
         yield game_page(row.lesson, row.game, "keyed_matching", *_SCENES[row.lesson]())

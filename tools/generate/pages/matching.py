@@ -8,6 +8,8 @@ from ..kit.figures import guide
 from ..kit.game import game_page
 from ..kit.palette import AMBER, BROWN, PURPLE, YELLOW
 from ..kit.phrases import Sentence, phrase
+from ..kit.pieces import group, shape
+from ..kit.shapes import ellipse
 from ..rows import read_rows
 from . import _holders as holders
 from ._matching import COLOURS, lower_row, upper_row
@@ -19,6 +21,7 @@ class Scene(NamedTuple):
     pairs: dict
     colours: tuple = COLOURS
     aloft: bool = False  # the holders hang or fly above the pictures
+    artwork: tuple = (guide(),)  # the row names the first of these
 
 
 _LISTEN = phrase("听一听，连一连", "ting1 yi5 ting1 lian2 yi5 lian2")
@@ -28,9 +31,15 @@ _INITIALS = phrase("连一连开头的声母", "lian2 yi5 lian2 kai1 tou2 de5 sh
 
 _APPLE_GREEN = "#8bc34a"
 
+_RIPPLES = tuple(
+    group(shape(ellipse(0, 0, size, size / 4, "none", stroke="#ffffff99", width=3) for size in (14, 30))).at(spot)
+    for spot in ((180, 430), (1120, 440), (410, 650), (520, 686), (770, 654), (880, 690))
+)
+
 _SCENES = {
     1: Scene(_LISTEN, holders.flower, {"a1": "妈妈", "o1": "菠萝", "e2": "鹅", "e4": "鳄鱼"}),
-    6: Scene(_TONES, holders.lily_pad, {"i1": "鸡", "i2": "梨", "i3": "笔", "i4": "蜜蜂"}),
+    6: Scene(_TONES, holders.lily_pad, {"i1": "鸡", "i2": "梨", "i3": "笔", "i4": "蜜蜂"},
+             artwork=(*_RIPPLES, guide())),
     11: Scene(_READ, holders.egg, {"wa1": "蛙", "wa4": "袜子", "wo1": "蜗牛", "wu1": "乌龟", "wu3": "五"}),
     13: Scene(_READ, holders.apple, {"ba4": "爸爸", "bi2": "鼻子", "bi3": "笔", "bo1": "菠萝"},
               colours=(_APPLE_GREEN, AMBER, YELLOW, _APPLE_GREEN), aloft=True),
@@ -49,4 +58,6 @@ def modules():
         pictures = [picture_card(WORDS[hanzi], 168, 172) for hanzi in scene.pairs.values()]
         label_row, picture_row = (upper_row, lower_row) if scene.aloft else (lower_row, upper_row)
         items = label_row("mc", labels, halo=False), picture_row("nc", pictures, seed=row.lesson)
-        yield game_page(row.lesson, row.game, "matching", scene.task, guide(), items)
+        names = row.get("artwork", ())
+        artwork = [piece.named(name) for piece, name in zip(scene.artwork, names)], scene.artwork[len(names):]
+        yield game_page(row.lesson, row.game, "matching", scene.task, artwork, items)

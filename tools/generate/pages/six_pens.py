@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from ..curriculum import WORDS
+from ..curriculum import LESSONS, WORDS
 from ..kit.cards import letter_card, picture_card
 from ..kit.figures import guide
 from ..kit.game import game_page
@@ -12,12 +12,13 @@ from ..kit.matching import LEFT, RIGHT, matching_items
 from ..kit.palette import CLEAR, WHITE, darken, lighten
 from ..kit.phrases import phrase
 from ..kit.pieces import group, shape
+from ..kit.scenery import desk
 from ..kit.shapes import path, polygon, rect
 from ..rows import read_rows
 from ._paper import CLEAR_BUTTONS, paper, region, ruled_paper, ruling
 
-_SHEET = Box(30, 124, 810, 462)
-_TRAY = Box(160, 476, 810, 608)
+_SHEET = Box(30, 124, 810, 454)
+_TRAY = Box(160, 468, 810, 596)
 _LABELS, _PICTURES = Box(834, 118, 944, 538), Box(1110, 118, 1256, 538)
 _PAIRS = {"n": "牛", "m": "马", "t": "兔子"}
 
@@ -61,4 +62,5 @@ def _matching_half():
 
 def modules():
     task = phrase("选彩笔描{}，再连一连", "xuan3 cai3 bi3 miao2 zai4 lian2 yi5 lian2", "n")
-    yield game_page(20, 1, "six_pens", task, guide(), _matching_half(), _drawing_half(), bar=CLEAR_BUTTONS)
+    work = _matching_half(), _drawing_half()
+    yield game_page(20, 1, "six_pens", task, guide(), work, bar=CLEAR_BUTTONS, backdrop=desk(LESSONS[20].unit))

@@ -114,11 +114,11 @@ def _pot(paint, tag):
 def _pointing_hand(pots):
     """Taps each pot in turn as the page opens, and goes."""
     beats = Beats()
-    hand = picture("backhand-index-pointing-left", 84)
-    actor = beats.enter(hand.at(pots[0].x + 130, pots[0].y), "fade")
+    hand = picture("backhand-index-pointing-left", 68)
+    actor = beats.enter(hand.at(pots[0].x + 92, pots[0].y), "fade")
     for pot in pots:
-        beats.move(actor, pot.x + 130, pot.y + 8, 8)
-        for reach in (92, 122, 92, 130):
+        beats.move(actor, pot.x + 92, pot.y + 8, 8)
+        for reach in (70, 88, 70, 92):
             beats.move(actor, pot.x + reach, pot.y + 8, 6)
     beats.leave(actor)
     return untouchable(beats.clip())
