@@ -124,13 +124,6 @@ class Beats:
             self.change(actor, frames // 2, "out", scale=scale * by)
             self.change(actor, frames - frames // 2, scale=scale)
 
-    def draw(self, stroked_shape, frames=20):
-        """Draws a shape's strokes along their length and returns its actor."""
-        with self.together():
-            actor = self.put(stroked_shape.but(drawn=0))
-            self.change(actor, frames, drawn=1)
-        return actor
-
     def nod(self, actor, said):
         """Rocks the actor about its origin for as long as `said` takes."""
         swings = max(1, speech_frames(said) // 12)

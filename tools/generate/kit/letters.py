@@ -61,7 +61,7 @@ class Writing:
         return self._piece(self._inked(colour))
 
     def faint(self, colour=FAINT):
-        """A pale copy to trace, dashed along its middle, with a green dot to begin at and an orange one for later strokes."""
+        """A pale, dashed copy to trace, with a green dot to begin at and orange ones for the later strokes."""
         strokes = [step.stroke.placed(0, 0, self._scale) for step in self._steps]
         dashes = "".join(stroke.dashes(6 * self._scale) for stroke in strokes)
         return self._piece(

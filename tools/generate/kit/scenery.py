@@ -1,8 +1,8 @@
 """What lies behind a page. Detail keeps to the sides and the bottom edge, clear of the work and the buttons."""
 
-from .palette import mix
+from .palette import WHITE, YELLOW, mix
 from .pieces import STAGE_HEIGHT, STAGE_WIDTH, art, group, picture, shape
-from .shapes import rect
+from .shapes import circle, line, path, polar, rect
 
 # The Noto pictures that stand in each scenery: name, x, y, size; a negative size faces the other way.
 # They leave the bottom corners to the guide and the feedback.
@@ -38,3 +38,21 @@ def desk(unit):
         rect(0, DESK_TOP, STAGE_WIDTH, STAGE_HEIGHT - DESK_TOP, "#e8c08a"),
         rect(0, DESK_TOP, STAGE_WIDTH, 10, "#d3a268"),
     )
+
+
+def _daisy(x, y):
+    return [circle(*polar(7, 72 * petal, x, y), 5, WHITE) for petal in range(5)], circle(x, y, 4, YELLOW)
+
+
+def lawn(unit):
+    """The unit's sky above grass, for work that lies on the ground all over the page."""
+    foot = f"V{STAGE_HEIGHT}H0Z"
+    tufts = ((210, 680), (430, 650), (870, 690), (1010, 655), (1240, 520), (1225, 190))
+    grass = shape(
+        path(f"M0 112Q200 84 480 112T{STAGE_WIDTH} 104{foot}", "#d3edb4"),
+        path(f"M0 150Q360 118 700 138T{STAGE_WIDTH} 128{foot}", "#bfe49b"),
+        path(f"M0 640Q320 604 640 630T{STAGE_WIDTH} 616{foot}", "#a5d87f"),
+        line("".join(f"M{x - 10} {y - 12}L{x} {y}v-18v18l10 -12" for x, y in tufts), "#7fbf5c", 4),
+        [_daisy(x, y) for x, y in ((270, 660), (350, 692), (930, 660), (1080, 690))],
+    )
+    return group(scenery(unit, bare=True), grass)

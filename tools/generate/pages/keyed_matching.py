@@ -6,13 +6,14 @@ a neighbour.
 
 from itertools import cycle
 
-from ..curriculum import WORDS
+from ..curriculum import LESSONS, WORDS
 from ..kit.cards import picture_card
 from ..kit.figures import guide
 from ..kit.game import game_page
 from ..kit.palette import AMBER, PURPLE
 from ..kit.phrases import phrase
 from ..kit.pinyin import syllables
+from ..kit.scenery import lawn
 from ..rows import read_rows
 from . import _holders as holders
 from ._matching import COLOURS, lower_row, upper_row
@@ -58,8 +59,10 @@ def _boats():
 
 
 _SCENES = {5: _balloons, 12: _sheep, 26: _boats}
+_BACKDROPS = {12: lawn(LESSONS[12].unit)}  # the flock reaches into the farm's buildings
 
 
 def modules():
     for row in _ROWS.values():
-        yield game_page(row.lesson, row.game, "keyed_matching", *_SCENES[row.lesson]())
+        scene = _SCENES[row.lesson]()
+        yield game_page(row.lesson, row.game, "keyed_matching", *scene, backdrop=_BACKDROPS.get(row.lesson))

@@ -6,11 +6,10 @@ from typing import NamedTuple
 from ...kit.cards import as_button, card, ruled_pinyin
 from ...kit.frame import SPEAKER_BADGE
 from ...kit.layout import Box, row, shuffled
-from ...kit.palette import BLUE, CLEAR, CREAM, GREEN, ORANGE, PINK, PURPLE, SYLLABLE_EDGE, WHITE, YELLOW, lighten
+from ...kit.palette import BLUE, CLEAR, CREAM, GREEN, ORANGE, PINK, PURPLE, SYLLABLE_EDGE, lighten
 from ...kit.phrases import pinyin_text
-from ...kit.pieces import STAGE_HEIGHT, STAGE_WIDTH, group, shape, untouchable
-from ...kit.scenery import scenery
-from ...kit.shapes import circle, ellipse, line, path, polar, rect
+from ...kit.pieces import STAGE_WIDTH, group, shape, untouchable
+from ...kit.shapes import circle, ellipse, line, rect
 from ...kit.text import key_text
 
 COLOURS = (PINK, BLUE, GREEN, PURPLE)
@@ -110,21 +109,3 @@ def short_letter_tile(what, width, height, edge=SYLLABLE_EDGE):
 def knoll(colour):
     """Ground to stand on, where the scenery's own lies too low."""
     return shape(ellipse(STAGE_WIDTH / 2, 500, 524, 58, colour))
-
-
-def _daisy(x, y):
-    return [circle(*polar(7, 72 * petal, x, y), 5, WHITE) for petal in range(5)], circle(x, y, 4, YELLOW)
-
-
-def lawn(unit):
-    """The unit's sky above grass, for work that lies on the ground all over the page."""
-    foot = f"V{STAGE_HEIGHT}H0Z"
-    tufts = ((210, 680), (430, 650), (870, 690), (1010, 655), (1240, 520), (1225, 190))
-    grass = shape(
-        path(f"M0 112Q200 84 480 112T{STAGE_WIDTH} 104{foot}", "#d3edb4"),
-        path(f"M0 150Q360 118 700 138T{STAGE_WIDTH} 128{foot}", "#bfe49b"),
-        path(f"M0 640Q320 604 640 630T{STAGE_WIDTH} 616{foot}", "#a5d87f"),
-        line("".join(f"M{x - 10} {y - 12}L{x} {y}v-18v18l10 -12" for x, y in tufts), "#7fbf5c", 4),
-        [_daisy(x, y) for x, y in ((270, 660), (350, 692), (930, 660), (1080, 690))],
-    )
-    return group(scenery(unit, bare=True), grass)

@@ -8,8 +8,9 @@ from ...kit.palette import (
 )
 from ...kit.phrases import phrase
 from ...kit.pieces import group, picture, shape
+from ...kit.scenery import lawn
 from ...kit.shapes import centred_rect, circle, ellipse, line, polar, rect
-from .parts import SIDE_TRAY, WOOD, Scene, lawn, piece, pile, reach, target, tray
+from .parts import SIDE_TRAY, WOOD, Scene, piece, pile, reach, target, tray
 
 _TRAY_ROOM = SIDE_TRAY.inset(6)
 

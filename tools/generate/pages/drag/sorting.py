@@ -7,9 +7,10 @@ from ...kit.cards import as_button, picture_card, slot
 from ...kit.palette import BLUE, BROWN, CREAM, FINAL, GREEN, INK, ORANGE, SHADOW, WHITE, darken, lighten
 from ...kit.phrases import phrase, pinyin_text
 from ...kit.pieces import group, picture, shape
+from ...kit.scenery import lawn
 from ...kit.shapes import centred_rect, circle, ellipse, line, linear, path, polar, polygon, rect
 from .parts import (
-    COLOURS, DROP_HERE, WOOD, Scene, across, lawn, letter_tile, lower_row, piece, reach, speaking, target
+    COLOURS, DROP_HERE, WOOD, Scene, across, letter_tile, lower_row, piece, reach, speaking, target
 )
 
 _STRAW = "#e9b955"
@@ -141,7 +142,8 @@ def _ponds(_row):
     friends = [picture(name, 64).at(x + 40, y - 138) for name, x in dwellers]
     flowers = [picture(name, size).at(x, y) for name, size, x, y in _GARDEN]
     task = phrase("把小鱼送到{}的池塘里", "ba3 xiao3 yu2 song4 dao4 de5 chi2 tang2 li3", "ü")
-    return Scene(task, [setting, friends, flowers, _BOWL.at(330, 576)], targets, [piece(_fish().at(330, 586))], lawn(LESSONS[9].unit))
+    fish = piece(_fish().at(330, 586))
+    return Scene(task, [setting, friends, flowers, _BOWL.at(330, 576)], targets, [fish], lawn(LESSONS[9].unit))
 
 
 SCENES = {(9, 2): _ponds, (22, 3): _houses, (24, 1): _baskets}
