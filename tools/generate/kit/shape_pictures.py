@@ -1,7 +1,11 @@
 """The pictures in which a child can see each letter, and the faces that show how the vowels are said.
 
-The drawings in content/art/shapes are in the coordinates of `alphabet`, with the letter centred on x = 0.
+The drawings in content/art/shapes are in the coordinates of `alphabet`, with the letter centred on x = 0. Their view
+boxes are tight, since a turning picture costs as much for its clear margins as for its paint.
 """
+
+from pathlib import Path
+from xml.etree import ElementTree
 
 from .alphabet import SPACE
 from .pieces import art, group, picture
@@ -57,10 +61,16 @@ _LOOSE_PARTS = {
 }
 
 
+def _placed_art(name):
+    file = Path(__file__).parents[3] / "content" / "art" / "shapes" / f"{name}.svg"
+    left, top, width, height = map(int, ElementTree.parse(file).getroot().get("viewBox").split())
+    return art(f"shapes/{name}", width, height).at(left, top)
+
+
 def shape_layers(letter):
     """The drawing, then its loose part or companion if it has one, in the coordinates of `alphabet`."""
     names = filter(None, (_DRAWINGS[letter][0], _LOOSE_PARTS.get(letter)))
-    pieces = [art(f"shapes/{name}", 3 * SPACE, 3 * SPACE).at(-1.5 * SPACE, -2 * SPACE) for name in names]
+    pieces = [_placed_art(name) for name in names]
     if letter in _COMPANIONS:
         name, x, y, size = _COMPANIONS[letter]
         pieces.append(picture(name, size).at(x, y))
