@@ -5,7 +5,7 @@ import unittest
 from itertools import combinations
 from pathlib import Path
 
-from tools.generate.curriculum import LESSONS, LETTERS, MENU_LESSONS, WORDS
+from tools.generate.curriculum import LESSONS, LETTERS, WORDS
 from tools.generate.kit.alphabet import BADGE_RADIUS, PEN, spell
 from tools.generate.kit.letters import Writing
 from tools.generate.kit.pieces import shape
@@ -64,11 +64,6 @@ class CurriculumTest(unittest.TestCase):
                 for word in letter.words:
                     self.assertIn(letter.text.replace("ü", "u"), word.syllable_of(letter.text).bare.replace("ü", "u"))
                 self.assertEqual(len({word.picture for word in letter.words}), len(letter.words))
-
-    def test_every_menu_lesson_has_four_cards_that_read_differently(self):
-        for lesson in MENU_LESSONS:
-            with self.subTest(lesson.number):
-                self.assertEqual(len({shown for _, shown in lesson.cards}), 4)
 
 
 def ink(text):

@@ -80,13 +80,6 @@ class Lesson:
         lessons = (LESSONS[number] for number in range(1, self.number + 1))
         return tuple(dict.fromkeys(letter for lesson in lessons for letter in lesson.letters))
 
-    @property
-    def cards(self) -> tuple[tuple[Word, Syllable], ...]:
-        """Four words, each with its syllable that shows one of the lesson's letters; the letters take turns."""
-        turns = zip(*(LETTERS[letter].words for letter in self.letters))
-        cards = [(word, word.syllable_of(letter)) for turn in turns for word, letter in zip(turn, self.letters)]
-        return tuple(cards[:4])
-
 
 def _read_words() -> dict[str, Word]:
     with open(Path(__file__).with_name("words.tsv"), encoding="utf-8", newline="") as file:

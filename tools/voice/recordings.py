@@ -24,7 +24,8 @@ _SMOOTH_TONES, _OTHER_TONES = ("", "2"), ("3", "4", "1")
 # Syllables that were not recorded, or with too little steady voice or too faint a consonant: each takes its initial
 # from one syllable and its final from another. A final by itself is taken from after an h, which leaves no trace on it.
 _SPLICED = {SYLLABLES[spelling]: [SYLLABLES[part] for part in parts] for spelling, *parts in map(str.split, """
-    pou po dou, me men de, fa fu fa, fo fu bo, fei fu fei, fou fu dou, dei de hei, den deng gen, te teng de, nai na dai, nou nong dou,
+    pou po dou, me men de, fa fu fa, fo fu bo, fei fu fei, fou fu dou, dei de hei, den deng gen, te teng de,
+    nai na dai, nou nong dou,
     nen neng gen, nuan nu duan, nv nv ju, nve nv jue, lo long bo, le leng de, lia li jia, lve lv jue,
     gei gen hei, kao kang gao, ken keng gen, kuo ku guo, kuai ku guai, kei keng hei, jiong ju xiong,
     zhuai zhu guai, zhei zhen hei, chua chu zhua, chuai chu guai, shun shu chun, re reng zhe, rang ran zhang,
