@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/render/device_box.h"
+
 namespace render {
 
 struct PixelSize {
@@ -26,6 +28,7 @@ public:
         std::shared_ptr<Pixels> pixels;  // null for no image
         PixelSize size;
         bool opaque = false;
+        DeviceBox painted{};  // no pixel outside it has paint
     };
 
     Image find(const std::string& name, PixelSize size) { return use(entries_.find({name, size})); }

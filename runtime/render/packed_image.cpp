@@ -23,13 +23,18 @@ PackedImage::PackedImage(const Canvas& pixels) : width_(pixels.box().width()) {
     for (int y = pixels.box().y0; y < pixels.box().y1; ++y) {
         rows_.push_back(uint32_t(runs_.size()));
         const uint32_t* row = pixels.pixel(pixels.box().x0, y);
+        DeviceBox painted{width_, int(rows_.size()) - 1, 0, int(rows_.size())};
         for (int x = 0, end = 0; x < width_; x = end) {
             end = int(std::find_if(row + x, row + width_, [&](uint32_t p) { return p != row[x]; }) - row);
             const bool even = end - x >= kShortestEvenRun;
             if (even || x == 0 || runs_.back().even) runs_.push_back({uint32_t(colours_.size()), 0, even});
             runs_.back().end = uint16_t(end);
             for (int i = even ? end - 1 : x; i < end; ++i) colours_.push_back(row[x]);
+            if (row[x] == 0) continue;
+            painted.x0 = std::min(painted.x0, x);
+            painted.x1 = end;
         }
+        painted_ = painted_.join(painted);
     }
     rows_.push_back(uint32_t(runs_.size()));
     runs_.shrink_to_fit();

@@ -15,6 +15,8 @@ public:
     // Over the canvas, with the image's top left pixel at (x, y) of the output.
     void draw(const Canvas& canvas, int x, int y, double alpha = 1) const;
     bool opaque() const { return opaque_; }
+    // The box round all pixels that are not clear.
+    const DeviceBox& painted() const { return painted_; }
     size_t bytes() const { return runs_.size() * sizeof(Run) + (colours_.size() + rows_.size()) * sizeof(uint32_t); }
 
 private:
@@ -28,6 +30,7 @@ private:
     std::vector<uint32_t> rows_;  // the first run of each row, and the end of the last
     std::vector<Run> runs_;
     std::vector<uint32_t> colours_;
+    DeviceBox painted_;
     bool opaque_;
 };
 

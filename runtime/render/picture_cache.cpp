@@ -43,7 +43,7 @@ SurfacePtr PictureCache::drawSvg(const rt::PictureAsset& picture, PixelSize size
 PictureCache::Packed PictureCache::packed(const rt::PictureAsset& picture, PixelSize size) {
     if (Packed kept = packed_.find(picture.file(), size); kept.pixels) return kept;
     const auto image = std::make_shared<const PackedImage>(Canvas(drawSvg(picture, size).get()));
-    return packed_.keep(picture.file(), {image, size, image->opaque()}, image->bytes());
+    return packed_.keep(picture.file(), {image, size, image->opaque(), image->painted()}, image->bytes());
 }
 
 PictureCache::Bitmap PictureCache::bitmap(const rt::PictureAsset& picture, PixelSize size) {
@@ -52,7 +52,7 @@ PictureCache::Bitmap PictureCache::bitmap(const rt::PictureAsset& picture, Pixel
     SurfacePtr surface = makeImage(CAIRO_FORMAT_ARGB32, size.width, size.height);
     source.pixels->draw(Canvas(surface.get()), 0, 0);
     cairo_surface_mark_dirty(surface.get());
-    return bitmaps_.keep(picture.file(), {std::move(surface), size, source.opaque}, bytesOf(size));
+    return bitmaps_.keep(picture.file(), {std::move(surface), size, source.opaque, source.painted}, bytesOf(size));
 }
 
 PictureCache::Bitmap PictureCache::bitmapNear(const rt::PictureAsset& picture, PixelSize size, PixelSize spare) {
@@ -65,7 +65,11 @@ PictureCache::Bitmap PictureCache::bitmapNear(const rt::PictureAsset& picture, P
     }
     while (detail(image.size, size) > kMaxDetail) {
         const PixelSize half{(image.size.width + 1) / 2, (image.size.height + 1) / 2};
-        image = halves_.keep(file, {resized(image, half), half, image.opaque}, bytesOf(half));
+        const rt::Rect painted = rt::Matrix{.a = 0.5, .d = 0.5}.apply(image.painted.rect()).inflated(1);
+        image = halves_.keep(
+            file,
+            {resized(image, half), half, image.opaque, DeviceBox::touching(painted, {0, 0, half.width, half.height})},
+            bytesOf(half));
     }
     return image;
 }

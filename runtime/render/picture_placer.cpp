@@ -57,9 +57,12 @@ std::optional<Item> PicturePlacer::place(const rt::PictureObject& picture, const
     const bool upright = m.b == 0 && m.c == 0;
     if (upright && !stretched) {
         m = {.a = std::round(m.a), .d = std::round(m.d), .tx = std::round(m.tx), .ty = std::round(m.ty)};
-        if (m.a == size.width && m.d == size.height)
-            return Item{DeviceBox::touching(m.apply(unit), within), 1,
-                        PackedItem{cache_.packed(picture.asset(), size).pixels, int(m.tx), int(m.ty)}};
+        if (m.a == size.width && m.d == size.height) {
+            const PictureCache::Packed image = cache_.packed(picture.asset(), size);
+            if (image.painted.empty()) return std::nullopt;
+            const rt::Rect extent = rt::Matrix{.tx = m.tx, .ty = m.ty}.apply(image.painted.rect());
+            return Item{DeviceBox::touching(extent, within), 1, PackedItem{image.pixels, int(m.tx), int(m.ty)}};
+        }
     }
 
     // A picture that grows from nothing is most likely on its way to the size it was given.
@@ -72,7 +75,7 @@ std::optional<Item> PicturePlacer::place(const rt::PictureObject& picture, const
     const rt::Matrix place{
         m.a / image.size.width, m.b / image.size.width, m.c / image.size.height, m.d / image.size.height, m.tx, m.ty};
     // Smoothing spreads a see-through image by a pixel; an opaque one is cut at the nearest pixel's edge.
-    const rt::Rect extent = m.apply(unit).inflated(opaque ? -0.49 : 1);
+    const rt::Rect extent = opaque ? m.apply(unit).inflated(-0.49) : place.apply(image.painted.rect().inflated(1));
     return Item{DeviceBox::touching(extent, within), 1, ImageItem{image.pixels, place, opaque}};
 }
 
