@@ -76,13 +76,13 @@ def word_card_and_picture(word, letter, box, *, whole_syllable=False):
 def blend_card(word, letter, box):
     """A syllable under the pieces it was made of, with the word in which it is marked; says it when pressed."""
     part, size = word.syllable_of(letter), min(104, 0.42 * box.height)
-    (width, height), spot, (x, y), room = _split(box.width, box.height, 1.7 * size)
+    (width, height), spot, (x, y), room = _split(box.width, box.height, 1.9 * size)
     image = group(picture_face(word, width + 20, height + 20, marked=word.index_of(letter))).at(spot)
     if part.is_whole:
         return _speaking_card(part, box, image, pinyin_text(part, size, fit=room).at(x, y + 0.28 * size))
     runs = [*spelling(part.initial).runs, ("-", SOFT_INK), *spelling(part.toned_final).runs]
-    pieces = text(runs, round(0.5 * size), bold=True).at(x, y - 0.4 * size)
-    whole = pinyin_text(part, round(0.84 * size) if is_tall(part) else size, fit=room).at(x, y + 0.62 * size)
+    pieces = text(runs, round(0.5 * size), bold=True).at(x, y - 0.47 * size)
+    whole = pinyin_text(part, round(0.84 * size) if is_tall(part) else size, fit=room).at(x, y + 0.53 * size)
     return _speaking_card(part, box, image, pieces, whole)
 
 
