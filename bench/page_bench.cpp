@@ -42,6 +42,7 @@ void playAnimationFrame(benchmark::State& state) {
     Samples samples;
     forEachPage([&](course::CoursePlayer& player, Screen& screen, double, double) {
         rt::Clip& root = player.root();
+        const std::string opening = root.currentScene();
         for (int frame = 2; frame <= root.totalFrames(); ++frame) {
             const double time = processorTimeOf([&] {
                 if (root.isPlaying() && root.currentFrame() == frame - 1)
@@ -50,6 +51,7 @@ void playAnimationFrame(benchmark::State& state) {
                     root.gotoAndPlay(frame);  // past a stop that waits for the child
                 screen.nextFrame(player.stage());
             });
+            if (root.currentScene() != opening) break;  // a later scene is a still page of its own
             samples.add(time, player.onScreen() + " frame " + std::to_string(frame));
         }
     });

@@ -9,6 +9,7 @@ namespace {
 
 // Fewer like pixels take less room one by one.
 constexpr int kShortestEvenRun = 6;
+constexpr int kBandPixels = 420'000;  // a fifth of a 1920 x 1080 screen; a word's picture is one band
 
 void layEven(uint32_t* to, int count, uint32_t colour) {
     if (colour >= kOpaque)
@@ -19,7 +20,22 @@ void layEven(uint32_t* to, int count, uint32_t colour) {
 
 }  // namespace
 
-PackedImage::PackedImage(const Canvas& pixels) : width_(pixels.box().width()) {
+PackedImage::PackedImage(const DeviceBox& box, const std::function<void(const Canvas&)>& paint) : width_(box.width()) {
+    const int rows = std::clamp(kBandPixels / width_, 1, box.height());
+    const SurfacePtr pixels = makeImage(CAIRO_FORMAT_ARGB32, width_, rows);
+    for (int y = box.y0; y < box.y1; y += rows) {
+        const Canvas band = Canvas(pixels.get(), box.x0, y).part(box);
+        if (y > box.y0) band.fill(0);
+        paint(band);
+        addRows(band);
+    }
+    rows_.push_back(uint32_t(runs_.size()));
+    runs_.shrink_to_fit();
+    colours_.shrink_to_fit();
+    opaque_ = std::ranges::all_of(colours_, [](uint32_t colour) { return colour >= kOpaque; });
+}
+
+void PackedImage::addRows(const Canvas& pixels) {
     for (int y = pixels.box().y0; y < pixels.box().y1; ++y) {
         rows_.push_back(uint32_t(runs_.size()));
         const uint32_t* row = pixels.pixel(pixels.box().x0, y);
@@ -36,10 +52,6 @@ PackedImage::PackedImage(const Canvas& pixels) : width_(pixels.box().width()) {
         }
         painted_ = painted_.join(painted);
     }
-    rows_.push_back(uint32_t(runs_.size()));
-    runs_.shrink_to_fit();
-    colours_.shrink_to_fit();
-    opaque_ = std::ranges::all_of(colours_, [](uint32_t colour) { return colour >= kOpaque; });
 }
 
 void PackedImage::draw(const Canvas& canvas, int x, int y, double alpha) const {

@@ -2,6 +2,7 @@
 // An image as runs of like pixels. Flat drawings shrink to a few hundredths, so every scenery of the course can stay
 // in memory, and laying one down is mostly filling and skipping.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "runtime/render/canvas.h"
@@ -10,7 +11,8 @@ namespace render {
 
 class PackedImage {
 public:
-    explicit PackedImage(const Canvas& pixels);
+    // `paint` is given the box one clear band at a time, so that a large image never lies in memory unpacked.
+    PackedImage(const DeviceBox& box, const std::function<void(const Canvas& band)>& paint);
 
     // Over the canvas, with the image's top left pixel at (x, y) of the output.
     void draw(const Canvas& canvas, int x, int y, double alpha = 1) const;
@@ -25,6 +27,8 @@ private:
         uint16_t end;
         bool even;
     };
+
+    void addRows(const Canvas& pixels);
 
     int width_;
     std::vector<uint32_t> rows_;  // the first run of each row, and the end of the last

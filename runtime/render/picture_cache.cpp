@@ -25,24 +25,23 @@ SurfacePtr resized(const PictureCache::Bitmap& bitmap, PixelSize size) {
     return surface;
 }
 
-}  // namespace
-
-SurfacePtr PictureCache::drawSvg(const rt::PictureAsset& picture, PixelSize size) {
-    ++svgsDrawn_;
-    SurfacePtr surface = makeImage(CAIRO_FORMAT_ARGB32, size.width, size.height);
-    if (const auto* svg = dynamic_cast<const content::SvgPicture*>(&picture)) {
-        const ContextPtr cr(cairo_create(surface.get()));
-        // Stretched by the matrix: a viewport of another shape would keep the picture's own.
-        cairo_scale(cr.get(), size.width / svg->width(), size.height / svg->height());
-        const RsvgRectangle viewport{0, 0, svg->width(), svg->height()};
-        rsvg_handle_render_document(svg->handle(), cr.get(), &viewport, nullptr);
-    }
-    return surface;
+void drawSvg(const rt::PictureAsset& picture, PixelSize size, const Canvas& canvas) {
+    const auto* svg = dynamic_cast<const content::SvgPicture*>(&picture);
+    if (!svg) return;
+    const ContextPtr cr = canvas.context();
+    // Stretched by the matrix: a viewport of another shape would keep the picture's own.
+    cairo_scale(cr.get(), size.width / svg->width(), size.height / svg->height());
+    const RsvgRectangle viewport{0, 0, svg->width(), svg->height()};
+    rsvg_handle_render_document(svg->handle(), cr.get(), &viewport, nullptr);
 }
+
+}  // namespace
 
 PictureCache::Packed PictureCache::packed(const rt::PictureAsset& picture, PixelSize size) {
     if (Packed kept = packed_.find(picture.file(), size); kept.pixels) return kept;
-    const auto image = std::make_shared<const PackedImage>(Canvas(drawSvg(picture, size).get()));
+    ++svgsDrawn_;
+    const auto image = std::make_shared<const PackedImage>(DeviceBox{0, 0, size.width, size.height},
+                                                           [&](const Canvas& band) { drawSvg(picture, size, band); });
     return packed_.keep(picture.file(), {image, size, image->opaque(), image->painted()}, image->bytes());
 }
 

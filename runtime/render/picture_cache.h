@@ -28,8 +28,6 @@ public:
     uint64_t svgsDrawn() const { return svgsDrawn_; }
 
 private:
-    SurfacePtr drawSvg(const rt::PictureAsset& picture, PixelSize size);
-
     ImageShelf<const PackedImage> packed_;
     ImageShelf<cairo_surface_t> bitmaps_;
     ImageShelf<cairo_surface_t> halves_;  // made from larger bitmaps, and so not quite sharp

@@ -11,6 +11,8 @@ constexpr double kLargestImage = 1.5;
 constexpr double kLongestSide = 16384;
 // How much larger than shown a growing picture is drawn.
 constexpr double kHeadroom = 1.5;
+// How far beyond its given size a picture may be stretched from a drawing of that size.
+constexpr double kSwell = 1.25;
 
 }  // namespace
 
@@ -65,12 +67,14 @@ std::optional<Item> PicturePlacer::place(const rt::PictureObject& picture, const
         }
     }
 
-    // A picture that grows from nothing is most likely on its way to the size it was given.
-    const double growth =
-        std::max(kHeadroom, view_.scale * std::min(picture.width() / width, picture.height() / height));
+    // A picture that grows from nothing, turns over or swells a little is most likely on its way to the size it was
+    // given, and one drawing at that size then serves the motion and the rest after it.
+    const double givenWidth = view_.scale * picture.width(), givenHeight = view_.scale * picture.height();
+    const bool nearGiven = width <= kSwell * givenWidth && height <= kSwell * givenHeight;
+    const PixelSize spare =
+        nearGiven ? affordable(givenWidth, givenHeight) : affordable(width * kHeadroom, height * kHeadroom);
     const PictureCache::Bitmap image =
-        stretched ? cache_.bitmapNear(picture.asset(), size, affordable(width * growth, height * growth))
-                  : cache_.bitmap(picture.asset(), size);
+        stretched ? cache_.bitmapNear(picture.asset(), size, spare) : cache_.bitmap(picture.asset(), size);
     const bool opaque = upright && image.opaque;
     const rt::Matrix place{
         m.a / image.size.width, m.b / image.size.width, m.c / image.size.height, m.d / image.size.height, m.tx, m.ty};

@@ -76,10 +76,8 @@ Item ShapePlacer::stampOf(const Item& paths) {
     const PixelSize size{box.width(), box.height()};
     auto stamp = stamps_.find(fingerprint.text(), size);
     if (!stamp.pixels) {
-        const SurfacePtr surface = makeImage(CAIRO_FORMAT_ARGB32, size.width, size.height);
-        const Canvas canvas(surface.get(), box.x0, box.y0);
-        compose(canvas, {paths}, 0);
-        const auto packed = std::make_shared<const PackedImage>(canvas);
+        const auto packed =
+            std::make_shared<const PackedImage>(box, [&](const Canvas& band) { compose(band, {paths}, 0); });
         stamp = stamps_.keep(fingerprint.text(), {packed, size}, packed->bytes());
     }
     return {box, 1, PackedItem{stamp.pixels, box.x0, box.y0}};
