@@ -39,9 +39,6 @@ PIECES = {
     "tune2": Piece(_MARIMBA, 0.2, -21, "G4 C5 C5 D5  E5 . G5 .  A5 G5 E5 C5  D5 . G4 .  C5", "C4 C4 A3 G3 C4"),
     "tune3": Piece(_HARP, 0.3, -22, "A4 C5 D5 .  F5 D5 C5 .  D5 C5 A4 G4  F4", "F3 D3 C3 F3"),
     "tune4": Piece(_MUSIC_BOX, 0.22, -22, "D5 . B4 D5  E5 . G5 .  E5 D5 B4 G4  A4 B4 A4 .  G4", "G3 E3 G3 D3 G3"),
-    "tune5": Piece(_HARP, 0.33, -25,
-                   "E5 . G5 E5  D5 . C5 .  A4 C5 D5 E5  D5 . . .  E5 . G5 A5  G5 . E5 .  D5 E5 D5 A4  G4 . D5 .  C5",
-                   "C4 G3 A3 G3 C4 E3 D3 G3 C3"),
 }
 _BASS_STRENGTH = 0.45
 
