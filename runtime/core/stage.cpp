@@ -64,6 +64,13 @@ Hit hitAt(DisplayObject& object, Point inParent, Point onStage) {
     return object.interactive() ? itself : Hit{true, nullptr};
 }
 
+bool awaitsModule(const DisplayObject& object) {
+    if (const auto* slot = dynamic_cast<const LoaderSlot*>(&object)) return slot->state() == LoaderSlot::State::Loading;
+    const auto* container = dynamic_cast<const Container*>(&object);
+    return container &&
+           std::ranges::any_of(container->children(), [](const auto& child) { return awaitsModule(*child); });
+}
+
 }  // namespace
 
 Stage::Stage(Mixer& mixer, ModuleSource& modules, const FamilyTable& families, DebugOutput debugOutput)
@@ -84,6 +91,10 @@ void Stage::advanceFrame() {
     runFrameScripts();
     for (const auto& object : allThat(*this, ticks))
         if (object->stage()) object->notify(EventType::Tick);
+}
+
+bool Stage::isLoading() const {
+    return awaitsModule(*this);
 }
 
 bool Stage::needsFrames() const {

@@ -49,6 +49,8 @@ public:
     void advanceFrame();
     // False while further frames would change nothing that can be seen or heard.
     bool needsFrames() const;
+    // Whether a slot outside the loaded modules waits for its module.
+    bool isLoading() const;
 
     void queueFrameScript(Clip& clip) { enteredClips_.push_back(clip.weak_from_this()); }
     // In the order in which the frames were entered, including those entered meanwhile. Does nothing when called

@@ -16,12 +16,13 @@ FrameClock::Time now() {
 
 void FrameLoop::run() {
     for (rt::Turn turn; !quit_; turn = awaitTurn()) {
-        const bool changed = rt::takeTurn(stage_, turn);
+        if (rt::takeTurn(stage_, turn)) stale_ = true;
         if (stage_.exitRequested()) return;
-        if (window_.apply(stage_.windowState())) windowChanged_ = true;
+        if (window_.apply(stage_.windowState())) stale_ = true;
         window_.showCursor(stage_.pointer().cursor());
-        if (std::exchange(windowChanged_, false) || changed || renderer_.settling()) window_.present(renderer_, stage_);
-        if (stage_.needsFrames() || renderer_.settling())
+        const bool held = patience_.holdsScreen(stage_.isLoading(), now());
+        if (!held && (std::exchange(stale_, false) || renderer_.settling())) window_.present(renderer_, stage_);
+        if (held || stage_.needsFrames() || renderer_.settling())
             clock_.run(now());
         else
             clock_.stop();
@@ -52,7 +53,7 @@ void FrameLoop::gather(const SDL_Event& event, rt::Turn& turn) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 point(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, event.button.x, event.button.y);
             break;
-        case SDL_WINDOWEVENT: windowChanged_ = true; break;
+        case SDL_WINDOWEVENT: stale_ = true; break;
         case SDL_QUIT: quit_ = true; break;
         case kSoundEndedEvent: turn.endedVoices.push_back(event.user.code); break;
         case kModuleReadEvent: turn.loadsFinished = true; break;

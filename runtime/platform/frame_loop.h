@@ -5,6 +5,7 @@
 
 #include "runtime/core/stage.h"
 #include "runtime/platform/frame_clock.h"
+#include "runtime/platform/load_patience.h"
 #include "runtime/platform/sdl_window.h"
 #include "runtime/render/renderer.h"
 
@@ -25,7 +26,8 @@ private:
     SdlWindow& window_;
     render::Renderer& renderer_;
     FrameClock clock_;
-    bool windowChanged_ = true;
+    LoadPatience patience_;
+    bool stale_ = true;  // the window may not show what the stage holds
     bool quit_ = false;
 };
 

@@ -65,6 +65,18 @@ TEST_F(FrameLoopTest, AStillClickOfTheLeftButtonWakesAStillStageAndSendsNoFurthe
     EXPECT_EQ(heard, (std::vector{Move, Press, Release, Click}));
 }
 
+TEST(LoadPatience, HoldsTheScreenOnlyAtTheStartOfEachLoad) {
+    LoadPatience patience;
+    const struct {
+        std::chrono::milliseconds now;
+        bool loading;
+        bool held;
+    } turns[] = {{0ms, true, true},   {5ms, false, false},  {500ms, true, true},
+                 {590ms, true, true}, {610ms, true, false}, {900ms, true, false}};
+    for (const auto& turn : turns)
+        EXPECT_EQ(patience.holdsScreen(turn.loading, LoadPatience::Time{} + turn.now), turn.held) << turn.now.count();
+}
+
 TEST(FrameClock, KeepsItsBeatButDoesNotMakeUpForMissedFrames) {
     const auto at = [](std::chrono::milliseconds time) { return FrameClock::Time{} + time; };
     FrameClock clock;

@@ -27,7 +27,9 @@ TEST_F(LoaderTest, ALoadPlacesItsModuleAndThenCompletesNeverWithinTheCall) {
     slot->load({"timeline"});
     EXPECT_EQ(completes + errors, 0);
     EXPECT_TRUE(slot->free());
+    EXPECT_TRUE(player.stage().isLoading());
     player.placeLoads();
+    EXPECT_FALSE(player.stage().isLoading());
     EXPECT_EQ(held(), "timeline");
     EXPECT_FALSE(slot->free());
     EXPECT_EQ(completes, 0);
