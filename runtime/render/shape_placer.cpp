@@ -8,6 +8,9 @@
 namespace render {
 namespace {
 
+// Larger shapes are mostly plain fill, which Cairo does about as fast, and making their stamps would slow a page's
+// first frame.
+constexpr int64_t kLargestStamp = 300'000;
 // Places are rounded to this, so that few stamps of a shape are needed.
 constexpr double kStepsPerPixel = 4;
 
@@ -55,7 +58,7 @@ std::optional<Item> ShapePlacer::place(const rt::DisplayObject& owner, ShapeItem
     for (double* at : {&shape.place.tx, &shape.place.ty}) *at = std::round(*at * kStepsPerPixel) / kStepsPerPixel;
     const Item paths{DeviceBox::touching(shape.place.apply(bounds).inflated(1), within), 1, shape};
     if (paths.box.empty()) return std::nullopt;
-    if (shape.silhouette) return paths;
+    if (shape.silhouette || paths.box.area() > kLargestStamp) return paths;
 
     Placed& placed = placed_[&owner];
     if (placed.owner.expired())
