@@ -27,7 +27,7 @@ Shared sharedOn(const Page& page) {
 std::string partOf(const std::string& stem, Shared part) {
     static const std::map<std::string, std::string> kToneNames = {
         {"yi1", "1"}, {"er4", "2"}, {"san1", "3"}, {"si4", "4"}};
-    const std::string first = syllablesOf(stem).front();
+    std::string first = syllablesOf(stem).front();
     if (part == Shared::Syllable) return first;
     if (part == Shared::Initial) return initialOf(first);
     return stem.starts_with(first + "_sheng1") ? kToneNames.at(first) : first.substr(first.size() - 1);
@@ -118,7 +118,7 @@ private:
             const std::string symbol = rt::numberedName("m", k), letter(1, "aoe"[(k - 1) / 2]);
             for (const Instance& item : {page_.get("a", k), page_.get("b", k)})
                 page_.expect(item.symbol() == symbol && item.texts() == Strings{letter}, item,
-                             "must be made from " + symbol + " and show " + letter);
+                             ("must be made from " + symbol).append(" and show ").append(letter));
         }
     }
 

@@ -40,7 +40,10 @@ MixerDevice::~MixerDevice() {
 Samples MixerDevice::decode(const std::string& file) const {
     const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(open_ ? Mix_LoadWAV(file.c_str()) : nullptr,
                                                                  Mix_FreeChunk);
-    if (!chunk) return {};
+    if (!chunk) {
+        SDL_TLSCleanup();  // SDL frees a thread's error text by itself only in threads that it started
+        return {};
+    }
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     return {first, first + chunk->alen / sizeof(std::int16_t)};
 }

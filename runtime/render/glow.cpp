@@ -24,13 +24,12 @@ int passesOf(const rt::Glow& glow) {
 // A running-sum box filter along a line of `n` values spaced `step` apart.
 void blurLine(unsigned char* line, int n, ptrdiff_t step, int radius, std::vector<int>& padded) {
     const int window = 2 * radius + 1;
-    padded.assign(size_t(n + window), 0);
+    padded.assign(size_t(n) + size_t(window), 0);
     for (int i = 0; i < n; ++i) padded[radius + i] = line[i * step];
     int sum = 0;
     for (int i = 0; i < window; ++i) sum += padded[i];
-    const float perValue = 1.0F / float(window);
     for (int i = 0; i < n; ++i) {
-        line[i * step] = static_cast<unsigned char>(float(sum) * perValue + 0.5F);
+        line[i * step] = static_cast<unsigned char>((sum + radius) / window);
         sum += padded[i + window] - padded[i];
     }
 }

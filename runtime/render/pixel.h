@@ -1,6 +1,7 @@
 #pragma once
 // Arithmetic on premultiplied 0xAARRGGBB pixels.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace render {
@@ -9,7 +10,7 @@ inline constexpr uint32_t kOpaque = 0xFF000000;
 inline constexpr uint32_t kWholeShare = 256;
 
 inline uint32_t shareOf(double fraction) {
-    return uint32_t(std::clamp(fraction, 0.0, 1.0) * kWholeShare + 0.5);
+    return uint32_t(std::lround(std::clamp(fraction, 0.0, 1.0) * kWholeShare));
 }
 
 inline uint32_t scaled(uint32_t argb, uint32_t share) {

@@ -20,7 +20,7 @@ std::string pathOf(const rt::DisplayObject& object) {
     std::string path;
     for (const rt::DisplayObject* part = &object; part; part = part->parent()) {
         if (const auto* clip = dynamic_cast<const rt::Clip*>(part); clip && clip->script()) break;
-        if (!part->name().empty()) path = path.empty() ? part->name() : part->name() + "/" + path;
+        if (!part->name().empty()) path.insert(0, path.empty() ? part->name() : part->name() + "/");
     }
     return path;
 }
