@@ -2,6 +2,7 @@
 // Pixels to draw on, addressed in output coordinates.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "runtime/render/device_box.h"
@@ -28,5 +29,15 @@ private:
     cairo_format_t format_;
     DeviceBox box_;
 };
+
+// Hands out the box a band of rows at a time, each in the same image of about `pixels` pixels. The first band is
+// clear; a later one holds what was drawn on the one before.
+template <class Use>
+void forEachBand(const DeviceBox& box, int pixels, Use&& use) {
+    if (box.empty()) return;
+    const int rows = std::clamp(pixels / box.width(), 1, box.height());
+    const SurfacePtr image = makeImage(CAIRO_FORMAT_ARGB32, box.width(), rows);
+    for (int y = box.y0; y < box.y1; y += rows) use(Canvas(image.get(), box.x0, y).part(box), image.get());
+}
 
 }  // namespace render

@@ -14,15 +14,11 @@ constexpr int kBandPixels = 128 * 1024;
 // the screen needs little memory.
 template <class Use>
 void inBands(const DisplayList& items, const DeviceBox& box, Use&& use) {
-    if (box.empty()) return;
-    const int rows = std::clamp(kBandPixels / box.width(), 1, box.height());
-    const SurfacePtr image = makeImage(CAIRO_FORMAT_ARGB32, box.width(), rows);
-    for (int y = box.y0; y < box.y1; y += rows) {
-        const Canvas band = Canvas(image.get(), box.x0, y).part(box);
+    forEachBand(box, kBandPixels, [&](const Canvas& band, cairo_surface_t* image) {
         compose(band, items, 0);
-        cairo_surface_mark_dirty(image.get());
-        use(band, image.get());
-    }
+        cairo_surface_mark_dirty(image);
+        use(band, image);
+    });
 }
 
 void transformBy(cairo_t* cr, const rt::Matrix& m) {

@@ -21,14 +21,11 @@ void layEven(uint32_t* to, int count, uint32_t colour) {
 }  // namespace
 
 PackedImage::PackedImage(const DeviceBox& box, const std::function<void(const Canvas&)>& paint) : width_(box.width()) {
-    const int rows = std::clamp(kBandPixels / width_, 1, box.height());
-    const SurfacePtr pixels = makeImage(CAIRO_FORMAT_ARGB32, width_, rows);
-    for (int y = box.y0; y < box.y1; y += rows) {
-        const Canvas band = Canvas(pixels.get(), box.x0, y).part(box);
-        if (y > box.y0) band.fill(0);
+    forEachBand(box, kBandPixels, [&](const Canvas& band, cairo_surface_t*) {
+        if (band.box().y0 > box.y0) band.fill(0);
         paint(band);
         addRows(band);
-    }
+    });
     rows_.push_back(uint32_t(runs_.size()));
     runs_.shrink_to_fit();
     colours_.shrink_to_fit();
